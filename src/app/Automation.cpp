@@ -1,0 +1,202 @@
+#include "app/Automation.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Platform.h"
+
+namespace {
+
+bool ParseScreenshot(const std::string& spec, ScreenshotRequest& out) {
+    const auto at = spec.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= spec.size()) return false;
+    try {
+        size_t used = 0;
+        const long frame = std::stol(spec.substr(at + 1), &used);
+        if (used != spec.size() - at - 1 || frame < 0) return false;
+        out.path = spec.substr(0, at);
+        out.frame = frame;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseInt(const std::string& word, long& value) {
+    try {
+        size_t used = 0;
+        value = std::stol(word, &used, 0);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseButton(const std::string& word, int& button) {
+    if (word == "left") button = 1;
+    else if (word == "right") button = 2;
+    else return false;
+    return true;
+}
+
+bool ParseKey(const std::string& word, int& key) {
+    if (word == "space") key = platform::kKeySpace;
+    else if (word == "escape") key = platform::kKeyEscape;
+    else {
+        long v;
+        if (!ParseInt(word, v) || v < 0 || v > 255) return false;
+        key = static_cast<int>(v);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown) {
+    helpShown = false;
+    CLI::App app{"Vantor Keep"};
+    std::uint64_t seed = 0;
+    long frames = 0;
+    std::vector<std::string> shots;
+    app.add_flag("--headless", options.headless, "draw off-screen, no window, no pacing");
+    auto* seedOpt = app.add_option("--seed", seed, "fix every random draw");
+    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_flag("--new-game", options.newGame, "skip the title and settings: start a new game");
+    app.add_flag("--run", options.run, "let time run when the game scene starts");
+    app.add_flag("--no-draw", options.noDraw, "headless only: skip drawing");
+    app.add_option("--root", options.root, "the start directory (holding data/)");
+    app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
+    app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
+    app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        helpShown = true;
+        return false;
+    } catch (const CLI::ParseError& e) {
+        message = e.what();
+        return false;
+    }
+    if (*seedOpt) options.seed = seed;
+    if (*framesOpt) options.frames = frames;
+    for (const auto& s : shots) {
+        ScreenshotRequest r;
+        if (!ParseScreenshot(s, r)) {
+            message = "--screenshot: expected FILE@FRAME, got '" + s + "'";
+            return false;
+        }
+        options.screenshots.push_back(r);
+    }
+    if (options.noDraw && !options.headless) {
+        message = "--no-draw needs --headless";
+        return false;
+    }
+    if (options.noDraw && !options.screenshots.empty()) {
+        message = "--screenshot cannot be used with --no-draw";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptedInput::Load(const std::string& path, std::string& message) {
+    std::ifstream in(path);
+    if (!in) {
+        message = "cannot read input script " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), message);
+}
+
+bool ScriptedInput::Parse(const std::string& text, std::string& message) {
+    std::istringstream lines(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        const std::string original = line;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+
+        auto bad = [&](const std::string& why) {
+            message = "input script line " + std::to_string(lineNo) + " (" + original + "): " + why;
+            return false;
+        };
+        long frame;
+        if (!ParseInt(w[0], frame) || frame < 0) return bad("expected a frame number first");
+        if (w.size() < 2) return bad("expected an action after the frame");
+        ScriptAction a;
+        const std::string& verb = w[1];
+        long v1 = 0, v2 = 0;
+        if (verb == "move" || verb == "click") {
+            a.kind = verb == "move" ? ScriptAction::Move : ScriptAction::Click;
+            const size_t maxWords = verb == "move" ? 4 : 5;
+            if (w.size() < 4 || w.size() > maxWords) return bad("expected X Y");
+            if (!ParseInt(w[2], v1) || !ParseInt(w[3], v2)) return bad("X and Y must be numbers");
+            a.x = static_cast<int>(v1);
+            a.y = static_cast<int>(v2);
+            if (w.size() == 5 && !ParseButton(w[4], a.button)) return bad("button must be left or right");
+        } else if (verb == "down" || verb == "up") {
+            a.kind = verb == "down" ? ScriptAction::Down : ScriptAction::Up;
+            if (w.size() != 3 || !ParseButton(w[2], a.button)) return bad("expected left or right");
+        } else if (verb == "wheel") {
+            a.kind = ScriptAction::Wheel;
+            if (w.size() != 3 || !ParseInt(w[2], v1)) return bad("expected a wheel amount");
+            a.amount = static_cast<int>(v1);
+        } else if (verb == "key") {
+            if (w.size() != 4 || !ParseKey(w[2], a.key)) return bad("expected key space|escape|<scancode> down|up");
+            if (w[3] == "down") a.kind = ScriptAction::KeyDown;
+            else if (w[3] == "up") a.kind = ScriptAction::KeyUp;
+            else return bad("expected down or up");
+        } else if (verb == "tap") {
+            a.kind = ScriptAction::Tap;
+            if (w.size() != 3 || !ParseKey(w[2], a.key)) return bad("expected tap space|escape|<scancode>");
+        } else {
+            return bad("unknown action '" + verb + "'");
+        }
+        actions_.emplace(frame, a);
+    }
+    return true;
+}
+
+RawInput ScriptedInput::Frame(long frame) {
+    state_.wheel = 0;
+    for (const ScriptAction& r : releaseNext_) {
+        if (r.kind == ScriptAction::Click) state_.buttons &= ~r.button;
+        if (r.kind == ScriptAction::Tap) state_.keys[static_cast<size_t>(r.key)] = 0;
+    }
+    releaseNext_.clear();
+    auto [first, last] = actions_.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        const ScriptAction& a = it->second;
+        switch (a.kind) {
+            case ScriptAction::Move:
+                state_.x = a.x;
+                state_.y = a.y;
+                break;
+            case ScriptAction::Down: state_.buttons |= a.button; break;
+            case ScriptAction::Up: state_.buttons &= ~a.button; break;
+            case ScriptAction::Click:
+                state_.x = a.x;
+                state_.y = a.y;
+                state_.buttons |= a.button;
+                releaseNext_.push_back(a);
+                break;
+            case ScriptAction::Wheel: state_.wheel += a.amount; break;
+            case ScriptAction::KeyDown: state_.keys[static_cast<size_t>(a.key)] = 0x80; break;
+            case ScriptAction::KeyUp: state_.keys[static_cast<size_t>(a.key)] = 0; break;
+            case ScriptAction::Tap:
+                state_.keys[static_cast<size_t>(a.key)] = 0x80;
+                releaseNext_.push_back(a);
+                break;
+        }
+    }
+    return state_;
+}

@@ -1,0 +1,60 @@
+// The command-line automation interface: headless runs, scripted input,
+// screenshots, seeds and the world dump. Tests and benchmarks drive the game
+// through it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Input.h"
+
+struct ScreenshotRequest {
+    std::string path;
+    long frame = 0;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<long> frames;
+    bool newGame = false;
+    bool run = false;
+    bool noDraw = false;
+    std::string root;
+    std::string inputFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string dumpFile;
+};
+
+// Parses the command line. On a bad option returns false with a message
+// naming it; --help returns false with the usage text and `helpShown` set.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown);
+
+// One scripted action on one frame.
+struct ScriptAction {
+    enum Kind { Move, Down, Up, Click, Wheel, KeyDown, KeyUp, Tap } kind = Move;
+    int x = 0, y = 0;
+    int button = 1;  // bit value: 1 left, 2 right
+    int amount = 0;  // wheel steps
+    int key = 0;     // scan code
+};
+
+// Scripted input: a state that lasts until changed, fed frame by frame.
+class ScriptedInput {
+public:
+    // Parses a script. On a bad line returns false with a message naming the
+    // line number and its text.
+    bool Parse(const std::string& text, std::string& message);
+    bool Load(const std::string& path, std::string& message);
+    // The reading of frame `frame` (frames count from 0).
+    RawInput Frame(long frame);
+
+private:
+    std::multimap<long, ScriptAction> actions_;
+    RawInput state_;
+    std::vector<ScriptAction> releaseNext_;
+};

@@ -1,0 +1,142 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "app/Input.h"
+#include "app/Resources.h"
+#include "app/SceneMng.h"
+#include "app/Scenes.h"
+#include "app/WorldDump.h"
+#include "events/EventMng.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "world/GameExit.h"
+#include "world/WorldState.h"
+
+namespace {
+
+bool g_runOnStart = false;
+
+void LetTimeRun() {
+    if (g_runOnStart) WorldState::Get().running = true;
+}
+
+// The start directory: the one asked for, else the current directory when it
+// holds the game's data, else the executable's folder.
+std::string ChooseRoot(const Options& options) {
+    namespace fs = std::filesystem;
+    if (!options.root.empty()) return fs::absolute(options.root).string();
+    const std::string cwd = platform::GetCurrentDir();
+    std::error_code ec;
+    if (fs::is_directory(fs::path(cwd) / "data", ec)) return cwd;
+    return platform::ExecutableDir();
+}
+
+RawInput ReadDevices() {
+    RawInput raw;
+    const platform::MouseState mouse = platform::ReadMouse();
+    raw.x = mouse.x;
+    raw.y = mouse.y;
+    raw.buttons = mouse.buttons;
+    raw.wheel = platform::ReadAndResetWheel();
+    platform::ReadKeyboard(raw.keys.data());
+    return raw;
+}
+
+}  // namespace
+
+int RunGame(const Options& given) {
+    // Paths on the command line are the caller's, relative to where the game
+    // was started, not to the start directory it moves into.
+    Options options = given;
+    namespace fs = std::filesystem;
+    auto callerPath = [](std::string& path) {
+        if (!path.empty()) path = fs::absolute(path).string();
+    };
+    callerPath(options.dumpFile);
+    callerPath(options.inputFile);
+    for (ScreenshotRequest& shot : options.screenshots) callerPath(shot.path);
+
+    ScriptedInput script;
+    bool scripted = false;
+    if (!options.inputFile.empty()) {
+        std::string message;
+        if (!script.Load(options.inputFile, message)) {
+            std::cerr << "vantor-keep: " << message << '\n';
+            return 2;
+        }
+        scripted = true;
+    }
+
+    const std::string root = ChooseRoot(options);
+    if (!platform::SetCurrentDir(root)) {
+        std::cerr << "vantor-keep: cannot enter the start directory " << root << '\n';
+        return 1;
+    }
+
+    platform::InitOptions init;
+    init.backend = options.headless ? platform::Backend::Headless : platform::Backend::Window;
+    std::string error;
+    if (!platform::Init(init, error)) {
+        std::cerr << "vantor-keep: cannot start: " << error << '\n';
+        return 1;
+    }
+
+    const std::uint64_t seed =
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    platform::GameRandom().Seed(seed);
+
+    MakeColorTable();
+    InstallFonts();
+    Input().Reset();
+
+    SceneMng& scenes = SceneMng::Get();
+    WorldState& world = WorldState::Get();
+    world.RebuildDateText();
+
+    g_runOnStart = options.run;
+    SceneHooks::Get().onGameStarted = &LetTimeRun;
+    if (options.newGame) scenes.RequestScene(kSceneNewGame);
+
+    long frame = 0;
+    bool windowOpen = platform::ProcessMessages();
+    while (windowOpen && !GameExit::Get().quit) {
+        if (options.frames && frame >= *options.frames) break;
+        platform::ClearScreen();
+        Input().Update(scripted ? script.Frame(frame) : ReadDevices());
+        scenes.DispatchInput();
+        if (scenes.currentScene) scenes.currentScene->Update();
+        if (!options.noDraw) scenes.DrawWindows();
+        if (scenes.currentScene) scenes.currentScene->AfterDraw();
+        for (const ScreenshotRequest& shot : options.screenshots) {
+            if (shot.frame != frame) continue;
+            if (!platform::SaveScreenshot(shot.path, error))
+                std::cerr << "vantor-keep: screenshot " << shot.path << ": " << error << '\n';
+        }
+        scenes.EndOfFrame();
+        scenes.SwitchSceneIfRequested();
+        platform::Present();
+        windowOpen = platform::ProcessMessages();
+        ++frame;
+    }
+
+    EventMng::Get().ProcessRemovals();
+
+    if (!GameExit::Get().reason.empty()) std::cerr << "vantor-keep: " << GameExit::Get().reason << '\n';
+    int exitCode = GameExit::Get().code;
+    if (!options.dumpFile.empty()) {
+        DumpContext context{frame, seed};
+        if (!WriteWorldDump(options.dumpFile, context, error)) {
+            std::cerr << "vantor-keep: " << error << '\n';
+            if (exitCode == 0) exitCode = 1;
+        }
+    }
+
+    platform::SetCurrentDir(root);
+    RemoveFonts();
+    platform::Shutdown();
+    return exitCode;
+}

@@ -1,0 +1,5 @@
+#include "app/Resources.h"
+
+void MakeColorTable() {}
+void InstallFonts() {}
+void RemoveFonts() {}

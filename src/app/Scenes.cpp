@@ -1,0 +1,101 @@
+#include "app/Scenes.h"
+
+#include "app/NewGame.h"
+#include "events/EventMng.h"
+#include "platform/Platform.h"
+#include "ui/MainWindows.h"
+#include "ui/Window.h"
+#include "world/WorldState.h"
+
+SceneHooks& SceneHooks::Get() {
+    static SceneHooks hooks;
+    return hooks;
+}
+
+namespace {
+// Every scene entry starts from an empty window list and opens its main window.
+void EnterWith(SceneMng& scenes, std::unique_ptr<Window> window, double x, double y, double w, double h) {
+    scenes.DestroyAllWindows();
+    scenes.OpenWindow(std::move(window), x, y, w, h);
+}
+}  // namespace
+
+std::unique_ptr<SceneClass> MakeScene(int id) {
+    switch (id) {
+        case kSceneTitle: return std::make_unique<OpeningSceneMng>();
+        case kSceneNewGame: return std::make_unique<LoadingSceneMng>();
+        case kSceneLoadGame: return std::make_unique<LoadFileSceneMng>();
+        case kSceneInGame: return std::make_unique<OnGameSceneMng>();
+        case kSceneEnding: return std::make_unique<EndingSceneMng>();
+        case kSceneSettings: return std::make_unique<SettingSceneMng>();
+        default: return nullptr;
+    }
+}
+
+void OpeningSceneMng::Enter(SceneMng& scenes) {
+    EnterWith(scenes, std::make_unique<StartMainWindow>(), 0, 0, 800, 600);
+}
+
+LoadingSceneMng::LoadingSceneMng() { platform::SetAsyncLoad(true); }
+LoadingSceneMng::~LoadingSceneMng() { platform::SetAsyncLoad(false); }
+
+void LoadingSceneMng::Enter(SceneMng& scenes) {
+    EnterWith(scenes, std::make_unique<LoadingMainWindow>(), 0, 0, 800, 600);
+}
+
+void LoadingSceneMng::Update() {
+    if (platform::AsyncLoadPending() > 0) return;
+    switch (step_) {
+        case 0:
+            FitPortraits();
+            step_ = 1;
+            break;
+        case 1:
+            BuildNewWorld();
+            step_ = 2;
+            break;
+        default:
+            SceneMng::Get().RequestScene(kSceneInGame);
+            break;
+    }
+}
+
+void LoadFileSceneMng::Update() {
+    if (platform::AsyncLoadPending() > 0) return;
+    switch (step_) {
+        case 0:
+            FitPortraits();
+            step_ = 1;
+            break;
+        case 1:
+            if (LoadSavedGame())
+                step_ = 2;
+            else
+                SceneMng::Get().RequestScene(kSceneTitle);
+            break;
+        default:
+            SceneMng::Get().RequestScene(kSceneInGame);
+            break;
+    }
+}
+
+void OnGameSceneMng::Enter(SceneMng& scenes) {
+    world_ = &WorldState::Get();
+    EnterWith(scenes, std::make_unique<OnGameMainWindow>(), 0, 0, 800, 600);
+    if (auto started = SceneHooks::Get().onGameStarted) started();
+}
+
+void OnGameSceneMng::Update() { EventMng::Get().RunFrame(); }
+
+void EndingSceneMng::Enter(SceneMng& scenes) {
+    EnterWith(scenes, std::make_unique<EndingMainWindow>(), 0, 0, 800, 600);
+}
+
+void EndingSceneMng::Update() {
+    SceneMng& scenes = SceneMng::Get();
+    if (!scenes.windows.empty()) scenes.windows.back()->Step();
+}
+
+void SettingSceneMng::Enter(SceneMng& scenes) {
+    EnterWith(scenes, std::make_unique<SettingMainWindow>(), 100, 50, 600, 500);
+}

@@ -1,0 +1,120 @@
+#include "app/WorldDump.h"
+
+#include <fstream>
+
+#include "app/SceneMng.h"
+#include "events/EventMng.h"
+#include "ui/Window.h"
+#include "world/Character.h"
+#include "world/GameExit.h"
+#include "world/GameSetting.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+using nlohmann::json;
+
+namespace {
+
+json DumpTies(const std::vector<Tie>& ties) {
+    json out = json::array();
+    for (const Tie& t : ties) out.push_back({{"id", t.id}, {"kind", t.kind}, {"level", t.level}});
+    return out;
+}
+
+json DumpEvent(const Event& e) {
+    json j = {{"id", e.id}, {"type", e.typeId}, {"period", e.period}, {"counter", e.counter}, {"group", e.group}};
+    e.dumpOwn(j);
+    return j;
+}
+
+json DumpEventList(const EventList& list) {
+    json out = json::array();
+    for (const auto& e : list) out.push_back(DumpEvent(*e));
+    return out;
+}
+
+json DumpEvents() {
+    const EventMng& m = EventMng::Get();
+    json groups = json::array();
+    for (const EventList& g : m.groups) groups.push_back(DumpEventList(g));
+    return {{"group", groups},
+            {"side", DumpEventList(m.side)},
+            {"immediate", DumpEventList(m.immediate)},
+            {"incoming", DumpEventList(m.incoming)},
+            {"removals", m.removals},
+            {"messages", m.messages.size()}};
+}
+
+json DumpSettings() {
+    const GameSetting& s = GameSetting::Get();
+    return {{"female_rate", s.femaleRate},   {"king_temperament", s.kingTemperament},
+            {"game_speed", s.gameSpeed},     {"stop_on_report", s.stopOnReport},
+            {"difficulty", s.difficulty},    {"version", s.version},
+            {"save_path", s.saveFilePath},   {"autosave_span", s.autosaveSpan}};
+}
+
+json DumpWindows() {
+    json out = json::array();
+    for (const auto& w : SceneMng::Get().windows)
+        out.push_back({{"class", w->ClassName()}, {"x", w->x}, {"y", w->y}, {"w", w->width}, {"h", w->height}});
+    return out;
+}
+
+}  // namespace
+
+json DumpWorld(const DumpContext& context) {
+    const WorldState& world = WorldState::Get();
+    const SceneMng& scenes = SceneMng::Get();
+    const GameExit& exit = GameExit::Get();
+    const MarshalState& marshal = MarshalState::Get();
+    const FinanceState& finance = FinanceState::Get();
+    const FacilityState& facilities = FacilityState::Get();
+    const FairyKingdomState& fairy = FairyKingdomState::Get();
+
+    json j;
+    j["frame"] = context.frame;
+    j["scene"] = scenes.currentSceneId;
+    j["exit_code"] = exit.code;
+    j["quit"] = exit.quit;
+    j["day"] = world.day;
+    j["sub_tick"] = world.subTick;
+    j["date"] = world.dateText;
+    j["running"] = world.running;
+    j["time_stop"] = world.timeStop;
+    j["pause_key"] = world.pauseKeyEnabled;
+    j["seed"] = context.seed;
+    j["settings"] = DumpSettings();
+    j["marshal"] = {{"age", marshal.age},
+                    {"fame", marshal.fame},
+                    {"influence", marshal.influence},
+                    {"ties", DumpTies(marshal.relations)}};
+    j["finance"] = {{"shares", finance.shares},
+                    {"treasury", finance.treasury},
+                    {"annual_budget", finance.annualBudget},
+                    {"military_rate", finance.militaryRate},
+                    {"revenue", finance.revenue}};
+    j["fairy"] = {{"king", fairy.king ? fairy.king->id : -1},
+                  {"sentiment", fairy.sentiment},
+                  {"offset", fairy.sentimentOffset},
+                  {"flags", fairy.flags}};
+    j["facilities"] = {{"academy", facilities.academy}, {"temple", facilities.temple}};
+    j["events"] = DumpEvents();
+    j["windows"] = DumpWindows();
+    j["modal"] = scenes.modalWindow ? json(scenes.modalWindow->ClassName()) : json(nullptr);
+    j["ending"] = -1;
+    return j;
+}
+
+bool WriteWorldDump(const std::string& path, const DumpContext& context, std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) {
+        error = "cannot write the dump to " + path;
+        return false;
+    }
+    out << DumpWorld(context).dump(1) << '\n';
+    if (!out) {
+        error = "writing the dump to " + path + " failed";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,90 @@
+#include "world/BinaryFile.h"
+
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "platform/TextCodec.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "save files are little-endian; add byte swapping for this machine");
+
+BinaryWriter::BinaryWriter(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {}
+
+BinaryWriter::~BinaryWriter() { Close(); }
+
+bool BinaryWriter::Close() {
+    if (!file_) return good_;
+    if (std::fclose(file_) != 0) good_ = false;
+    file_ = nullptr;
+    return good_;
+}
+
+void BinaryWriter::WriteRaw(const void* data, size_t size) {
+    if (!file_ || size == 0) return;
+    if (std::fwrite(data, 1, size, file_) != size) good_ = false;
+}
+
+void BinaryWriter::WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
+void BinaryWriter::WriteReal(double value) { WriteRaw(&value, sizeof value); }
+void BinaryWriter::WriteByte(std::uint8_t value) { WriteRaw(&value, sizeof value); }
+
+void BinaryWriter::WriteString(const std::string& utf8) {
+    const std::string bytes = platform::Utf8ToCp932(utf8);
+    WriteInt(static_cast<std::int32_t>(bytes.size()));
+    WriteRaw(bytes.data(), bytes.size());
+}
+
+BinaryReader::BinaryReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+BinaryReader::~BinaryReader() {
+    if (file_) std::fclose(file_);
+}
+
+bool BinaryReader::ReadRaw(void* data, size_t size) {
+    if (!file_ || !good_) {
+        std::memset(data, 0, size);
+        return false;
+    }
+    if (std::fread(data, 1, size, file_) != size) {
+        good_ = false;
+        std::memset(data, 0, size);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t BinaryReader::ReadInt() {
+    std::int32_t v;
+    ReadRaw(&v, sizeof v);
+    return v;
+}
+
+double BinaryReader::ReadReal() {
+    double v;
+    ReadRaw(&v, sizeof v);
+    return v;
+}
+
+std::uint8_t BinaryReader::ReadByte() {
+    std::uint8_t v;
+    ReadRaw(&v, sizeof v);
+    return v;
+}
+
+std::string BinaryReader::ReadString() {
+    const std::int32_t size = ReadCount(1 << 16);
+    if (size == 0) return {};
+    std::vector<char> bytes(static_cast<size_t>(size));
+    if (!ReadRaw(bytes.data(), bytes.size())) return {};
+    return platform::Cp932ToUtf8(std::string(bytes.begin(), bytes.end()));
+}
+
+std::int32_t BinaryReader::ReadCount(std::int32_t limit) {
+    const std::int32_t n = ReadInt();
+    if (n < 0 || n > limit) {
+        good_ = false;
+        return 0;
+    }
+    return n;
+}

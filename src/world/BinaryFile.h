@@ -1,0 +1,61 @@
+// Little-endian binary files: 32-bit ints, 64-bit reals, one-byte flags and
+// strings stored as a byte count followed by CP932 text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class BinaryWriter {
+public:
+    explicit BinaryWriter(const std::string& path);
+    ~BinaryWriter();
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+    // False once any write failed (disk full, closed file).
+    bool Good() const { return file_ != nullptr && good_; }
+    bool Close();
+
+    void WriteInt(std::int32_t value);
+    void WriteReal(double value);
+    void WriteByte(std::uint8_t value);
+    void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
+    // Converts the UTF-8 text to CP932 on the way out.
+    void WriteString(const std::string& utf8);
+
+private:
+    void WriteRaw(const void* data, size_t size);
+    std::FILE* file_ = nullptr;
+    bool good_ = true;
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(const std::string& path);
+    ~BinaryReader();
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+    // False once a read ran past the end or met an impossible length: the
+    // caller must then throw the half-read world away.
+    bool Good() const { return file_ != nullptr && good_; }
+    void Fail() { good_ = false; }
+
+    std::int32_t ReadInt();
+    double ReadReal();
+    std::uint8_t ReadByte();
+    bool ReadBool() { return ReadByte() != 0; }
+    // Reads CP932 text and returns it as UTF-8.
+    std::string ReadString();
+    // Reads a list count; a negative or absurd count marks the file bad and
+    // yields 0 so loops over it stay finite.
+    std::int32_t ReadCount(std::int32_t limit = 1 << 20);
+
+private:
+    bool ReadRaw(void* data, size_t size);
+    std::FILE* file_ = nullptr;
+    bool good_ = true;
+};

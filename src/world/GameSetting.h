@@ -1,0 +1,24 @@
+// The choices made on the settings screens. They live only in memory and in
+// save files: a fresh start of the game always begins with these defaults.
+#pragma once
+
+#include <string>
+
+class BinaryWriter;
+class BinaryReader;
+
+struct GameSetting {
+    int femaleRate = 25;        // percent chance that a generated person is female
+    int kingTemperament = 1;
+    int gameSpeed = 12;         // frames per game day: 12, 18, 24 or 30
+    bool stopOnReport = true;   // a report pop-up stops time while open
+    int difficulty = 0;         // 0 normal, 1 easy, 2 hard, 3 very easy, 4 very hard
+    int version = 104;
+    std::string saveFilePath = "data/save/savedata1.sav";
+    int autosaveSpan = 0;       // days between automatic saves, 0 never
+
+    static GameSetting& Get();
+    void Reset() { *this = GameSetting(); }
+    void Write(BinaryWriter& out) const;
+    void Read(BinaryReader& in);
+};

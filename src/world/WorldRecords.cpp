@@ -1,0 +1,103 @@
+#include "world/WorldRecords.h"
+
+#include <algorithm>
+
+#include "world/Character.h"
+#include "world/WorldState.h"
+
+namespace {
+constexpr int kPersonal = 0;
+constexpr int kSpouse = 5;
+constexpr int kChild = 6;
+}  // namespace
+
+MarshalState& MarshalState::Get() {
+    static MarshalState state;
+    return state;
+}
+
+FinanceState& FinanceState::Get() {
+    static FinanceState state;
+    return state;
+}
+
+FairyKingdomState& FairyKingdomState::Get() {
+    static FairyKingdomState state;
+    return state;
+}
+
+FacilityState& FacilityState::Get() {
+    static FacilityState state;
+    return state;
+}
+
+const Tie* MarshalState::FindPersonal(int id) const {
+    for (const Tie& t : relations)
+        if (t.id == id && t.kind == kPersonal) return &t;
+    return nullptr;
+}
+
+int MarshalState::RelationLevel(const Character* c) const {
+    if (!c) return 3;
+    const Tie* t = FindPersonal(c->id);
+    return t ? t->level : 3;
+}
+
+bool MarshalState::IsFreeToCourt(const Character* c) const {
+    if (Spouse() != nullptr) return false;
+    for (const Tie& t : relations)
+        if (t.kind == kSpouse) return false;
+    const int level = RelationLevel(c);
+    return level != 4 && level != 5 && level != 6;
+}
+
+bool MarshalState::IsSpouse(const Character* c) const {
+    if (!c) return false;
+    return std::any_of(relations.begin(), relations.end(),
+                       [&](const Tie& t) { return t.id == c->id && t.kind == kSpouse; });
+}
+
+int MarshalState::FamilyKind(const Character* c) const {
+    if (!c) return 0;
+    for (const Tie& t : relations)
+        if (t.id == c->id && t.level == 3) return t.kind;
+    return 0;
+}
+
+int MarshalState::ChildCount() const {
+    return static_cast<int>(std::count_if(relations.begin(), relations.end(),
+                                          [](const Tie& t) { return t.kind == kChild; }));
+}
+
+Character* MarshalState::Spouse() const {
+    for (const Tie& t : relations)
+        if (t.kind == kSpouse) return WorldState::Get().FindAnyCharacter(t.id);
+    return nullptr;
+}
+
+void MarshalState::RemovePersonalRelation(const Character* c) {
+    if (!c) return;
+    std::erase_if(relations, [&](const Tie& t) { return t.id == c->id && t.kind == kPersonal; });
+}
+
+void MarshalState::RemoveSpouse() {
+    std::erase_if(relations, [](const Tie& t) { return t.kind == kSpouse; });
+}
+
+bool MarshalState::HasGoodRelation(const Character* c) const {
+    if (!c) return false;
+    const Tie* t = FindPersonal(c->id);
+    return t && t->level >= 0 && t->level <= 2;
+}
+
+void MarshalState::DriftRelation(const Character* c) {
+    if (!c) return;
+    for (auto it = relations.begin(); it != relations.end(); ++it) {
+        if (it->id != c->id || it->kind != kPersonal) continue;
+        if (it->level == 0 || it->level == 1)
+            ++it->level;
+        else if (it->level != 3)
+            relations.erase(it);
+        return;
+    }
+}

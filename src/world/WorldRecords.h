@@ -1,0 +1,70 @@
+// The small process-wide records beside the world state: the player's own
+// values, the treasury, the Fairy Kingdom and the two facilities.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "world/Tie.h"
+
+class Character;
+class BinaryWriter;
+class BinaryReader;
+
+// The player (the Marshal) is not a Character; this record holds their values.
+struct MarshalState {
+    int age = 15;
+    std::vector<Tie> relations;  // kind 0 personal (level 0..6), 5 spouse, 6 child
+    int fame = 0;
+    double influence = 0.0;
+
+    static MarshalState& Get();
+    void Reset() { *this = MarshalState(); }
+
+    int RelationLevel(const Character* c) const;          // 3 when there is none
+    bool IsFreeToCourt(const Character* c) const;
+    bool IsSpouse(const Character* c) const;
+    int FamilyKind(const Character* c) const;             // kind of the level-3 entry, else 0
+    int ChildCount() const;
+    Character* Spouse() const;
+    void RemovePersonalRelation(const Character* c);
+    void RemoveSpouse();
+    bool HasGoodRelation(const Character* c) const;        // level 0, 1 or 2
+    // Personal relations fade: 0 -> 1 -> 2 -> gone; 4, 5 and 6 are forgotten.
+    void DriftRelation(const Character* c);
+
+private:
+    const Tie* FindPersonal(int id) const;
+};
+
+struct FinanceState {
+    static constexpr int kShareCount = 7;
+    std::array<int, kShareCount> shares{10, 10, 10, 10, 10, 10, 10};
+    double treasury = 5580.0;
+    double annualBudget = 18000.0;
+    double militaryRate = 1.0;
+    int revenue = 1350000;
+
+    static FinanceState& Get();
+    void Reset() { *this = FinanceState(); }
+};
+
+struct FairyKingdomState {
+    static constexpr int kFlagCount = 7;
+    Character* king = nullptr;
+    int sentimentOffset = 0;
+    double sentiment = 50.0;
+    std::array<bool, kFlagCount> flags{};
+
+    static FairyKingdomState& Get();
+    void Reset() { *this = FairyKingdomState(); }
+};
+
+struct FacilityState {
+    int academy = 0;  // military academy state
+    int temple = 0;   // huge temple state
+
+    static FacilityState& Get();
+    void Reset() { *this = FacilityState(); }
+};

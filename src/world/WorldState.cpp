@@ -1,0 +1,80 @@
+#include "world/WorldState.h"
+
+#include <algorithm>
+
+#include "world/Character.h"
+
+WorldState& WorldState::Get() {
+    static WorldState state;
+    return state;
+}
+
+WorldState::~WorldState() = default;
+
+void WorldState::Reset() {
+    kingdom.clear();
+    departed.clear();
+    children.clear();
+    demons.clear();
+    fairies.clear();
+    day = 0;
+    subTick = 0;
+    timeStop = 0;
+    running = false;
+    pauseKeyEnabled = true;
+    RebuildDateText();
+}
+
+void WorldState::AdvanceDay() {
+    ++day;
+    RebuildDateText();
+}
+
+std::string WorldState::FormatDate(std::uint32_t d, bool withEra) {
+    const std::uint32_t year = 600 + d / 360;
+    const std::uint32_t month = (d / 30) % 12 + 1;
+    const std::uint32_t dayOfMonth = d % 30 + 1;
+    std::string text = withEra ? "王国歴 " : "";
+    text += std::to_string(year) + "年 " + std::to_string(month) + "月 " + std::to_string(dayOfMonth) + "日";
+    return text;
+}
+
+namespace {
+Character* FindIn(const CharacterList& list, int id) {
+    for (const auto& c : list)
+        if (c->id == id) return c.get();
+    return nullptr;
+}
+}  // namespace
+
+Character* WorldState::FindCharacter(int id) const {
+    if (Character* c = FindIn(kingdom, id)) return c;
+    if (Character* c = FindIn(departed, id)) return c;
+    return FindIn(children, id);
+}
+
+Character* WorldState::FindDemon(int id) const { return FindIn(demons, id); }
+Character* WorldState::FindFairy(int id) const { return FindIn(fairies, id); }
+
+Character* WorldState::FindAnyCharacter(int id) const {
+    if (Character* c = FindCharacter(id)) return c;
+    if (Character* c = FindDemon(id)) return c;
+    return FindFairy(id);
+}
+
+CharacterList* WorldState::ListOf(const Character* c) {
+    for (CharacterList* list : {&kingdom, &departed, &children, &demons, &fairies})
+        for (const auto& p : *list)
+            if (p.get() == c) return list;
+    return nullptr;
+}
+
+bool WorldState::MoveCharacter(const Character* c, CharacterList& to) {
+    CharacterList* from = ListOf(c);
+    if (!from) return false;
+    if (from == &to) return true;
+    auto it = std::find_if(from->begin(), from->end(), [&](const auto& p) { return p.get() == c; });
+    to.push_back(std::move(*it));
+    from->erase(it);
+    return true;
+}

@@ -1,0 +1,64 @@
+// The world state: owner of every person of the game, the day counter with
+// its calendar, and the flags that decide whether game time flows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Character;
+class BinaryWriter;
+class BinaryReader;
+
+using CharacterList = std::vector<std::unique_ptr<Character>>;
+
+class WorldState {
+public:
+    static WorldState& Get();
+    ~WorldState();
+
+    CharacterList kingdom;   // every living person of the kingdom, in creation order
+    CharacterList departed;  // people who died or retired
+    CharacterList children;  // the player's own children
+    CharacterList demons;    // the Demon King's people
+    CharacterList fairies;   // the Fairy King
+
+    std::uint32_t day = 0;
+    int subTick = 0;
+    std::string dateText;
+    bool running = false;
+    int timeStop = 0;            // open windows that hold time; may go negative
+    bool pauseKeyEnabled = true;
+
+    // Destroys every character and puts the clock back to day 0, stopped.
+    void Reset();
+    void AdvanceDay();
+    void RebuildDateText() { dateText = FormatDate(day, true); }
+    // "王国歴 600年 1月 1日" for day 0; without the era name when asked.
+    static std::string FormatDate(std::uint32_t day, bool withEra);
+
+    // Time advances in a frame when nothing holds it and the player lets it
+    // run, or to finish a day whose sub-tick is 10.
+    bool TimeFlows() const { return (timeStop <= 0 && running) || subTick == 10; }
+    // Time stands still for the player (the date's "stopped" colour).
+    bool ClockShownRunning() const { return TimeFlows(); }
+
+    // Lookups by character id. Null when nothing matches; the callers that
+    // treat a miss as fatal report it with their own exit code.
+    Character* FindCharacter(int id) const;          // kingdom, departed, children
+    Character* FindDemon(int id) const;
+    Character* FindFairy(int id) const;
+    Character* FindAnyCharacter(int id) const;       // all five lists
+
+    // The list that holds a character, or null.
+    CharacterList* ListOf(const Character* c);
+    // Moves a character from one list to the end of another, keeping it alive.
+    bool MoveCharacter(const Character* c, CharacterList& to);
+
+private:
+    WorldState() = default;
+};
+
+// Shorthand for the game's one world state.
+inline WorldState& World() { return WorldState::Get(); }

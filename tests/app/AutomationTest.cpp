@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Automation.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+int RunGameBinary(const std::string& args) {
+    const std::string cmd = BuildPath("vantor-keep") + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+std::string Temp(const std::string& name) { return ::testing::TempDir() + name; }
+
+}  // namespace
+
+TEST(ScriptedInput, LinesBecomeFrameStatesThatLastUntilChanged) {
+    ScriptedInput s;
+    std::string message;
+    ASSERT_TRUE(s.Parse("# comment\n"
+                        "0 move 10 20\n"
+                        "2 down left   # press\n"
+                        "4 up left\n"
+                        "5 click 100 200 right\n"
+                        "7 wheel -1\n"
+                        "8 tap space\n"
+                        "9 key 0x01 down\n"
+                        "10 key escape up\n",
+                        message))
+        << message;
+    RawInput f0 = s.Frame(0);
+    EXPECT_EQ(f0.x, 10);
+    EXPECT_EQ(f0.y, 20);
+    EXPECT_EQ(s.Frame(1).buttons, 0);
+    EXPECT_EQ(s.Frame(2).buttons, 1);
+    EXPECT_EQ(s.Frame(3).buttons, 1);
+    EXPECT_EQ(s.Frame(4).buttons, 0);
+    RawInput f5 = s.Frame(5);
+    EXPECT_EQ(f5.buttons, 2);
+    EXPECT_EQ(f5.x, 100);
+    EXPECT_EQ(s.Frame(6).buttons, 0);
+    EXPECT_EQ(s.Frame(7).wheel, -1);
+    RawInput f8 = s.Frame(8);
+    EXPECT_EQ(f8.wheel, 0);
+    EXPECT_NE(f8.keys[0x39], 0);
+    RawInput f9 = s.Frame(9);
+    EXPECT_EQ(f9.keys[0x39], 0);
+    EXPECT_NE(f9.keys[0x01], 0);
+    EXPECT_EQ(s.Frame(10).keys[0x01], 0);
+}
+
+TEST(ScriptedInput, BadLinesAreNamed) {
+    const char* bad[] = {"x move 1 2", "3 jump", "3 move 1", "3 down middle", "3 key space sideways",
+                         "3 key 300 down", "-1 move 1 2", "3 click 1 2 up", "3 wheel"};
+    for (const char* line : bad) {
+        ScriptedInput s;
+        std::string message;
+        EXPECT_FALSE(s.Parse(std::string("0 move 1 1\n") + line + "\n", message)) << line;
+        EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    }
+}
+
+TEST(Automation, DayAndDateFollowTheFramesThatRanInTheGameScene) {
+    const std::string dump = Temp("run.json");
+    ASSERT_EQ(RunGameBinary("--headless --no-draw --seed 5 --new-game --run --frames 1200 --dump " + dump), 0);
+    const auto j = ReadJson(dump);
+    EXPECT_EQ(j["frame"], 1200);
+    EXPECT_EQ(j["scene"], 3);
+    EXPECT_EQ(j["seed"], 5);
+    // Frames 0-3 pass through the title and the new-game preparation.
+    const int gameFrames = 1200 - 4;
+    const int speed = j["settings"]["game_speed"];
+    EXPECT_EQ(j["day"].get<int>() * speed + j["sub_tick"].get<int>(), gameFrames);
+    const int day = j["day"];
+    const std::string date = "王国歴 " + std::to_string(600 + day / 360) + "年 " + std::to_string(day / 30 % 12 + 1) +
+                             "月 " + std::to_string(day % 30 + 1) + "日";
+    EXPECT_EQ(j["date"], date);
+    // List 0 ticks in phase 6: once a day, counting today's tick once it has run.
+    const int ticks = day + (j["sub_tick"].get<int>() >= 6 ? 1 : 0);
+    for (const auto& e : j["events"]["group"][0]) {
+        if (e["type"] == 6) {
+            EXPECT_EQ(e["counter"], ticks);  // yearly, not yet fired
+        }
+        if (e["type"] == 9) {
+            EXPECT_EQ(e["counter"], 0);  // daily
+        }
+    }
+    std::remove(dump.c_str());
+}
+
+TEST(Automation, WithoutRunTheClockStaysAtDayZero) {
+    const std::string dump = Temp("still.json");
+    ASSERT_EQ(RunGameBinary("--headless --no-draw --new-game --frames 300 --dump " + dump), 0);
+    const auto j = ReadJson(dump);
+    EXPECT_EQ(j["day"], 0);
+    EXPECT_EQ(j["sub_tick"], 0);
+    EXPECT_EQ(j["running"], false);
+    EXPECT_EQ(j["date"], "王国歴 600年 1月 1日");
+    std::remove(dump.c_str());
+}
+
+TEST(Automation, BadOptionsAndScriptsExitWithTwo) {
+    EXPECT_EQ(RunGameBinary("--headless --bogus"), 2);
+    EXPECT_EQ(RunGameBinary("--headless --frames -3"), 2);
+    EXPECT_EQ(RunGameBinary("--headless --screenshot nofram.png"), 2);
+    EXPECT_EQ(RunGameBinary("--no-draw"), 2);
+    const std::string script = Temp("bad.script");
+    std::ofstream(script) << "0 move 1 1\n1 fly away\n";
+    EXPECT_EQ(RunGameBinary("--headless --frames 5 --input " + script), 2);
+    std::remove(script.c_str());
+}
+
+TEST(Automation, ScreenshotIsWrittenAfterItsFrameIsDrawn) {
+    const std::string png = Temp("shot.png");
+    std::remove(png.c_str());
+    ASSERT_EQ(RunGameBinary("--headless --frames 3 --screenshot " + png + "@1"), 0);
+    std::ifstream in(png, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::remove(png.c_str());
+}

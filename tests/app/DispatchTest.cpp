@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Input.h"
+#include "app/SceneMng.h"
+#include "support/TestWorld.h"
+#include "ui/Effect.h"
+#include "ui/Object.h"
+#include "ui/Window.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class ProbeWindow : public Window {
+public:
+    explicit ProbeWindow(std::string name, const char* cls = "ProbeWindow") : name_(std::move(name)), cls_(cls) {}
+    void OnLeftClick() override {
+        g_log.push_back(name_ + ":left");
+        Window::OnLeftClick();
+    }
+    void OnRightClick() override { g_log.push_back(name_ + ":right"); }
+    void OnDrag() override { g_log.push_back(name_ + ":drag"); }
+    void OnDrop() override { g_log.push_back(name_ + ":drop"); }
+    void OnWheelUp() override { g_log.push_back(name_ + ":wheelup"); }
+    const char* ClassName() const override { return cls_; }
+
+private:
+    std::string name_;
+    const char* cls_;
+};
+
+class LogEffect : public Effect {
+public:
+    explicit LogEffect(std::string text) : text_(std::move(text)) {}
+    void Execute() override { g_log.push_back(text_); }
+
+private:
+    std::string text_;
+};
+
+Window* Open(std::unique_ptr<Window> w, double x, double y, double width, double height) {
+    return SceneMng::Get().OpenWindow(std::move(w), x, y, width, height);
+}
+
+Object* AddButton(Window* w, double x, double y, const std::string& action) {
+    auto o = std::make_unique<Object>();
+    o->x = x;
+    o->y = y;
+    o->width = 20;
+    o->height = 20;
+    o->visible = o->hoverable = o->leftClickable = true;
+    o->leftActions.push_back(std::make_unique<LogEffect>(action));
+    return w->AddObject(std::move(o));
+}
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameState();
+        SceneMng& s = SceneMng::Get();
+        s.Restart();
+        s.DestroyAllWindows();
+        g_log.clear();
+    }
+    void TearDown() override {
+        SceneMng& s = SceneMng::Get();
+        s.modalWindow = nullptr;
+        s.DestroyAllWindows();
+    }
+    // Runs one frame of input: reading, then routing.
+    void Frame(int x, int y, int buttons, int wheel = 0) {
+        RawInput r;
+        r.x = x;
+        r.y = y;
+        r.buttons = buttons;
+        r.wheel = wheel;
+        r.keys = keys;
+        Input().Update(r);
+        SceneMng::Get().DispatchInput();
+    }
+    void Click(int x, int y) {
+        Frame(x, y, 1);
+        Frame(x, y, 0);
+    }
+    std::array<std::uint8_t, 256> keys{};
+};
+
+}  // namespace
+
+TEST_F(DispatchTest, TopmostWindowUnderTheMouseGetsTheClick) {
+    Open(std::make_unique<ProbeWindow>("bottom"), 0, 0, 400, 400);
+    Open(std::make_unique<ProbeWindow>("top"), 100, 100, 100, 100);
+    Click(150, 150);
+    Click(50, 50);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"top:left", "bottom:left"}));
+}
+
+TEST_F(DispatchTest, ModalWindowTakesEveryEventEvenOverOtherWindows) {
+    Open(std::make_unique<ProbeWindow>("main"), 0, 0, 800, 600);
+    ProbeWindow menu("menu");
+    menu.x = 600;
+    menu.y = 500;
+    menu.width = 10;
+    menu.height = 10;
+    SceneMng::Get().SetModal(&menu);
+    Click(50, 50);
+    SceneMng::Get().modalWindow = nullptr;
+    EXPECT_EQ(g_log, (std::vector<std::string>{"menu:left"}));
+}
+
+TEST_F(DispatchTest, NothingIsDispatchedWithoutWindowsOrDuringNewGamePreparation) {
+    Click(50, 50);  // no window: must not crash
+    Open(std::make_unique<ProbeWindow>("w"), 0, 0, 800, 600);
+    SceneMng::Get().currentSceneId = kSceneNewGame;
+    Click(50, 50);
+    SceneMng::Get().currentSceneId = kSceneTitle;
+    SceneMng::Get().requestedSceneId = kSceneNewGame;
+    Click(50, 50);
+    SceneMng::Get().requestedSceneId = kSceneTitle;
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(DispatchTest, DragStaysWithItsWindowAndTheDropClicksOnlyWhatIsUnderTheMouse) {
+    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 200, 200);
+    AddButton(a, 10, 10, "button");
+    Open(std::make_unique<ProbeWindow>("b"), 300, 0, 200, 200);
+    Frame(15, 15, 1);
+    Frame(25, 15, 1);   // drag begins
+    Frame(30, 15, 1);   // the drag continues on a
+    Frame(350, 15, 1);  // over window b: the drag stays with a
+    EXPECT_EQ(SceneMng::Get().inputTarget, a);
+    EXPECT_TRUE(SceneMng::Get().dragging);
+    Frame(350, 15, 0);  // drop far from the button
+    EXPECT_FALSE(SceneMng::Get().dragging);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:drag", "a:drag", "a:drop"}));
+}
+
+TEST_F(DispatchTest, HoveredObjectIsKeptOverNoWindow) {
+    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 100, 100);
+    Object* button = AddButton(a, 10, 10, "button");
+    Frame(15, 15, 0);
+    EXPECT_EQ(SceneMng::Get().hoveredObject, button);
+    Frame(500, 500, 0);
+    EXPECT_EQ(SceneMng::Get().hoveredObject, button);
+    Click(15, 15);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:left", "button"}));
+}
+
+TEST_F(DispatchTest, ClosingAWindowClearsEveryPointerIntoIt) {
+    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 100, 100);
+    AddButton(a, 10, 10, "button");
+    Frame(15, 15, 1);
+    Frame(25, 15, 1);
+    Frame(30, 15, 1);
+    SceneMng& s = SceneMng::Get();
+    ASSERT_TRUE(s.dragging);
+    s.CloseWindow(a);
+    s.windowToClose = a;  // asked twice: destroyed once
+    s.EndOfFrame();
+    EXPECT_TRUE(s.windows.empty());
+    EXPECT_EQ(s.hoveredObject, nullptr);
+    EXPECT_EQ(s.inputTarget, nullptr);
+    EXPECT_FALSE(s.dragging);
+    EXPECT_EQ(s.windowToClose, nullptr);
+}
+
+TEST_F(DispatchTest, SpaceTogglesTimeInEverySceneAndEscapeClosesReports) {
+    WorldState& world = WorldState::Get();
+    Open(std::make_unique<ProbeWindow>("report1", "ReportPopUpWindow"), 0, 0, 100, 100);
+    Open(std::make_unique<ProbeWindow>("other"), 200, 0, 100, 100);
+    Open(std::make_unique<ProbeWindow>("report2", "ReportPopUpWindow"), 400, 0, 100, 100);
+    keys[0x39] = 0x80;
+    Frame(700, 500, 0);
+    EXPECT_FALSE(world.running);
+    keys[0x39] = 0;
+    Frame(700, 500, 0);
+    EXPECT_TRUE(world.running);
+    world.pauseKeyEnabled = false;
+    keys[0x39] = 0x80;
+    Frame(700, 500, 0);
+    keys[0x39] = 0;
+    Frame(700, 500, 0);
+    EXPECT_TRUE(world.running);
+
+    keys[0x01] = 0x80;
+    Frame(700, 500, 0);
+    keys[0x01] = 0;
+    Frame(700, 500, 0);
+    SceneMng::Get().EndOfFrame();
+    ASSERT_EQ(SceneMng::Get().windows.size(), 1u);
+    EXPECT_STREQ(SceneMng::Get().windows[0]->ClassName(), "ProbeWindow");
+}
+
+TEST_F(DispatchTest, WheelGoesToTheWindowUnderTheMouse) {
+    Open(std::make_unique<ProbeWindow>("list"), 0, 0, 100, 100);
+    Frame(50, 50, 0, 1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"list:wheelup"}));
+}

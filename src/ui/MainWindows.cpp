@@ -1,10 +1,22 @@
 #include "ui/MainWindows.h"
 
+#include "app/Resources.h"
 #include "app/SceneMng.h"
+#include "platform/Platform.h"
 #include "ui/Object.h"
+#include "ui/Widgets.h"
 
 void StartMainWindow::Init() { ClearObjects(); }
-void LoadingMainWindow::Init() { ClearObjects(); }
+void LoadingMainWindow::Init() {
+    ClearObjects();
+    auto text = std::make_unique<ShowStringObj>();
+    text->label = "Now Loading";
+    text->font = Fonts().size24;
+    text->color0 = White();
+    text->x = 400 - platform::GetTextWidth(text->label, text->font) / 2;
+    text->y = 300;
+    AddObject(std::move(text));
+}
 void SettingMainWindow::Init() { ClearObjects(); }
 void OnGameMainWindow::Init() { ClearObjects(); }
 

@@ -1,0 +1,73 @@
+#include "ui/HoverEffects.h"
+
+#include <algorithm>
+
+#include "app/Input.h"
+#include "app/Resources.h"
+#include "platform/Platform.h"
+#include "ui/CharacterText.h"
+#include "ui/Object.h"
+#include "ui/TextFit.h"
+#include "ui/Window.h"
+
+TooltipShift KeepTooltipOnScreen(int left, int top, int right, int bottom, int mouseX) {
+    TooltipShift shift;
+    const int w = right - left;
+    if (right > platform::kScreenWidth) {
+        const int mirroredRight = mouseX - (left - mouseX);
+        shift.dx = mirroredRight - w - left;
+    }
+    if (left + shift.dx < 0) shift.dx = -left;
+    if (bottom > platform::kScreenHeight) shift.dy = platform::kScreenHeight - bottom;
+    if (top + shift.dy < 0) shift.dy = -top;
+    return shift;
+}
+
+void ChangeFontColorEffect::HoverDraw(double wx, double wy, double, double) {
+    if (!target) return;
+    platform::DrawString(static_cast<int>(wx + target->x), static_cast<int>(wy + target->y), target->label,
+                         target->color1, target->font);
+}
+
+void DrawSelectCharacterBox::HoverDraw(double wx, double wy, double ww, double wh) {
+    if (!portrait) return;
+    portrait->Draw(wx, wy, ww, wh);
+    const int x1 = static_cast<int>(wx + portrait->x);
+    const int y1 = static_cast<int>(wy + portrait->y);
+    const int x2 = static_cast<int>(wx + portrait->x + portrait->width);
+    const int y2 = static_cast<int>(wy + portrait->y + portrait->height);
+    platform::DrawBox(x1, y1, x2, y2, Colors().red, false);
+    platform::DrawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Colors().red, false);
+}
+
+void ShowPopUPWindowSelectCharacter::HoverDraw(double, double, double, double) {
+    if (!character) return;
+    const InputState& in = Input();
+    const int background = InterfaceImage(kImageCharacterPopUp);
+    int boxW = width + 20, boxH = 50;
+    platform::GetImageSize(background, boxW, boxH);
+    const int left = in.mouseX + 5, top = in.mouseY;
+    const TooltipShift s = KeepTooltipOnScreen(left, top, left + boxW, top + boxH, in.mouseX);
+    const int mx = in.mouseX + s.dx, my = in.mouseY + s.dy;
+
+    platform::DrawImage(mx + 5, my, background, true);
+    platform::DrawString(mx + 15, my + 5, RankText(character), color, font);
+    platform::DrawString(mx + 15, my + 19, CutToFit(FullNameText(character), font, 0, width), color, font);
+    platform::DrawString(mx + 15, my + 33, IdeologyText(character), color, font);
+}
+
+void ShowPopUPWindowSelectString::HoverDraw(double, double, double, double) {
+    if (lines.empty()) return;
+    const InputState& in = Input();
+    int w = 0;
+    for (const std::string& line : lines) w = std::max(w, platform::GetTextWidth(line, font));
+    const int n = static_cast<int>(lines.size());
+    const int left = in.mouseX + 10, top = in.mouseY - 5;
+    const int right = in.mouseX + w + 20, bottom = in.mouseY + 14 * n + 5;
+    const TooltipShift s = KeepTooltipOnScreen(left, top, right, bottom, in.mouseX);
+
+    DrawStandardFrame(left + s.dx, top + s.dy, right + s.dx, bottom + s.dy, platform::MakeColor(0, 0, 0));
+    for (int i = 0; i < n; ++i)
+        platform::DrawString(in.mouseX + 15 + s.dx, in.mouseY + 14 * i + s.dy, lines[static_cast<size_t>(i)],
+                             color, font);
+}

@@ -1,0 +1,49 @@
+#include "ui/OpenEffects.h"
+
+#include "app/SceneMng.h"
+#include "ui/SubWindows.h"
+#include "world/WorldState.h"
+
+namespace {
+
+constexpr double kX = 100, kY = 50, kWidth = 600, kHeight = 500;
+
+template <class W>
+void OpenAndInit() {
+    SceneMng::Get().OpenWindow(std::make_unique<W>(), kX, kY, kWidth, kHeight);
+}
+
+}  // namespace
+
+void OpenCharacterStateEffect::Execute() {
+    if (officeSlot && *officeSlot) CharacterStateWindowControler::OpenPage(*officeSlot);
+    if (character) CharacterStateWindowControler::OpenPage(character);
+}
+
+void OpenRegimentStateEffect::Execute() {
+    if (!regiment) return;
+    Window* w = SceneMng::Get().AppendWindow(std::make_unique<RegimentStateWindow>());
+    w->x = kX;
+    w->y = kY;
+    w->width = kWidth;
+    w->height = kHeight;
+    w->SetRegiment(regiment);
+}
+
+void OpenDistributeBudgetWindowEffect::Execute() { OpenAndInit<DistributeBudgetWindow>(); }
+
+void OpenSystemWindowEffect::Execute() {
+    if (WorldState::Get().timeStop <= 0) OpenAndInit<SystemWindow>();
+}
+
+void OpenRegimentListWindowEffect::Execute() { OpenAndInit<RegimentListWindow>(); }
+
+void OpenFamilyListWindowEffect::Execute() { OpenAndInit<FamilyStateWindow>(); }
+
+void SetCurrentCharacterState::Execute() {
+    if (auto* controller = CharacterStateWindowControler::Find()) controller->SetCurrentWindow(page);
+}
+
+void CloseCharacterStateWindowControler::Execute() {
+    if (window) SceneMng::Get().windowToClose = window;
+}

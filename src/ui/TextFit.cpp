@@ -1,0 +1,64 @@
+#include "ui/TextFit.h"
+
+#include "platform/Platform.h"
+
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t want = 1;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        want = 4;
+    else if (lead >= 0xE0)
+        want = lead <= 0xEF ? 3 : 1;
+    else if (lead >= 0xC2)
+        want = 2;
+    if (want == 1) return 1;
+    // A sequence cut short or broken by a non-continuation byte: keep the
+    // lead byte alone so the walk goes on from the next byte.
+    if (pos + want > text.size()) return 1;
+    for (std::size_t i = 1; i < want; ++i)
+        if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
+    return want;
+}
+
+std::string CutToFit(const std::string& text, int font, int startX, int availableWidth) {
+    const int limit = availableWidth - startX - 5;
+    std::string result;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t len = Utf8CharLength(text, pos);
+        const std::size_t before = result.size();
+        result.append(text, pos, len);
+        if (platform::GetTextWidth(result, font) > limit) {
+            result.resize(before);
+            break;
+        }
+        pos += len;
+    }
+    return result;
+}
+
+std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth) {
+    const int limit = availableWidth - startX - 5;
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t len = Utf8CharLength(text, pos);
+        if (text[pos] == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            pos += len;
+            continue;
+        }
+        std::string candidate = line;
+        candidate.append(text, pos, len);
+        if (!line.empty() && platform::GetTextWidth(candidate, font) > limit) {
+            lines.push_back(std::move(line));
+            line = text.substr(pos, len);
+        } else {
+            line = std::move(candidate);
+        }
+        pos += len;
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}

@@ -1,0 +1,23 @@
+// Fitting texts to a width: cutting a text short and wrapping it into
+// lines. Both walk the text one UTF-8 character at a time, so a multi-byte
+// character is never split, and measure with the font that draws the text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes taken by the UTF-8 character that starts at `pos`: 1 to 4, never
+// past the end of the text; a stray or broken byte counts as one character.
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
+
+// The longest start of `text`, whole characters only, whose drawn width does
+// not exceed (availableWidth - startX - 5).
+std::string CutToFit(const std::string& text, int font, int startX, int availableWidth);
+
+// `text` broken into lines of at most (availableWidth - startX - 5) drawn
+// pixels; each line starts with the first character that did not fit on the
+// line before. A character wider than the limit gets a line of its own, and
+// a line feed always ends a line. An empty text is one empty line.
+std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth);

@@ -1,0 +1,80 @@
+#include "ui/Widgets.h"
+
+#include "app/Resources.h"
+#include "platform/Platform.h"
+#include "ui/CharacterText.h"
+#include "ui/HoverEffects.h"
+#include "ui/OpenEffects.h"
+
+namespace {
+
+void DrawLabel(const Object& o, double wx, double wy, int color) {
+    platform::DrawString(static_cast<int>(wx + o.x), static_cast<int>(wy + o.y), o.label, color, o.font);
+}
+
+// Text widgets start with the default window font and colours; builders
+// change them as they need.
+void SetTextDefaults(Object& o) {
+    o.font = Font14();
+    o.color0 = White();
+    o.color1 = Yellow();
+}
+
+}  // namespace
+
+ShowStringObj::ShowStringObj() {
+    visible = true;
+    SetTextDefaults(*this);
+}
+
+void ShowStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+
+void ShowStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
+
+ClickableStringObj::ClickableStringObj() {
+    visible = leftClickable = rightClickable = hoverable = true;
+    SetTextDefaults(*this);
+}
+
+void ClickableStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+
+void ClickableStringObj::DrawAlt(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color1); }
+
+void ClickableStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
+
+ShowSelectStringObj::ShowSelectStringObj() {
+    visible = hoverable = true;
+    SetTextDefaults(*this);
+}
+
+void ShowSelectStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+
+void ShowSelectStringObj::DrawHover(double wx, double wy, double ww, double wh) {
+    DrawLabel(*this, wx, wy, color0);
+    Object::DrawHover(wx, wy, ww, wh);
+}
+
+void ShowSelectStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
+
+CharacterGraphObj::CharacterGraphObj() { visible = leftClickable = rightClickable = hoverable = true; }
+
+void CharacterGraphObj::Draw(double wx, double wy, double, double) {
+    const int x1 = static_cast<int>(wx + x), y1 = static_cast<int>(wy + y);
+    platform::DrawExtendImage(x1, y1, static_cast<int>(wx + x + width), static_cast<int>(wy + y + height), image,
+                              false);
+}
+
+void CharacterGraphObj::DrawAlt(double wx, double wy, double ww, double wh) {
+    DrawSelectCharacterBox(this).HoverDraw(wx, wy, ww, wh);
+}
+
+void CharacterGraphObj::SetCharacter(Character* c) {
+    image = PortraitImage(c);
+    width = 36;
+    height = 50;
+    auto open = std::make_unique<OpenCharacterStateEffect>();
+    open->character = c;
+    AddRightAction(std::move(open));
+    AddHoverAction(std::make_unique<DrawSelectCharacterBox>(this));
+    AddHoverAction(std::make_unique<ShowPopUPWindowSelectCharacter>(c, Font12(), White()));
+}

@@ -1,0 +1,49 @@
+// The basic widgets: a text, a clickable text, a text with a tooltip and a
+// portrait (or any image) that opens its person's page.
+#pragma once
+
+#include "ui/Object.h"
+
+// One line of text: the label in colour 0. Visible only.
+class ShowStringObj : public Object {
+public:
+    ShowStringObj();
+    void Draw(double wx, double wy, double ww, double wh) override;
+    void FitWidth() override;
+};
+
+// A text that runs its actions when clicked. Give it a ChangeFontColorEffect
+// bound to itself as hover action to show the label highlighted while the
+// mouse rests on it, and a size (FitWidth and a height) so it can be hit.
+class ClickableStringObj : public Object {
+public:
+    ClickableStringObj();
+    void Draw(double wx, double wy, double ww, double wh) override;
+    void DrawAlt(double wx, double wy, double ww, double wh) override;
+    void FitWidth() override;
+};
+
+// A text with a tooltip: while hovered it draws its label, then its hover
+// actions (normally a ShowPopUPWindowSelectString). Not clickable.
+class ShowSelectStringObj : public Object {
+public:
+    ShowSelectStringObj();
+    void Draw(double wx, double wy, double ww, double wh) override;
+    void DrawHover(double wx, double wy, double ww, double wh) override;
+    void FitWidth() override;
+};
+
+// An image stretched to the widget's size: a person's portrait, or any
+// interface image (the controller's close button).
+class CharacterGraphObj : public Object {
+public:
+    CharacterGraphObj();
+    void Draw(double wx, double wy, double ww, double wh) override;
+    // The image with the red selection frame.
+    void DrawAlt(double wx, double wy, double ww, double wh) override;
+    // Shows c's portrait at 36 x 50: a right click opens c's page; hovering
+    // frames the portrait and shows c's tooltip.
+    void SetCharacter(Character* c) override;
+
+    int image = -1;
+};

@@ -1,0 +1,119 @@
+#include "world/CharacterClass.h"
+
+#include "world/BinaryFile.h"
+#include "world/GameExit.h"
+#include "world/PostHolders.h"
+
+std::string CharacterClass::TitleBySex(int) const { return ""; }
+std::string CharacterClass::PostTitle() const { return ""; }
+void CharacterClass::AssignRegiment(int) {}
+Regiment* CharacterClass::AssignedRegiment() const { return nullptr; }
+
+void CharacterClass::Write(BinaryWriter& out) const {
+    out.WriteInt(roleKind);
+    out.WriteInt(post);
+    out.WriteInt(subType);
+}
+
+void CharacterClass::Read(BinaryReader& in) {
+    roleKind = in.ReadInt();
+    post = in.ReadInt();
+    subType = in.ReadInt();
+}
+
+std::string King::PostTitle() const { return post == kPostKing ? "国王" : "王族"; }
+
+std::string Politician::PostTitle() const {
+    switch (post) {
+        case kPostPrimeMinister: return "宰相";
+        case kPostGovernor: return "総督";
+        default: return "政治家";
+    }
+}
+
+std::string Military::PostTitle() const {
+    if (post == kPostAreaCommander) return "方面司令官";
+    if (post == kPostFrontCommander) return "前線司令官";
+    if (post == kPostNone) {
+        switch (subType) {
+            case kRankGeneral: return "将軍";
+            case kRankColonel: return "大佐";
+            case kRankLieutenantColonel: return "中佐";
+            case kRankMajor: return "少佐";
+            case kRankCaptain: return "大尉";
+            default: break;
+        }
+    }
+    return "Error";
+}
+
+Regiment* Military::AssignedRegiment() const {
+    return regimentId != 0 ? PostHolders::Get().FindRegiment(regimentId) : nullptr;
+}
+
+void Military::Write(BinaryWriter& out) const {
+    CharacterClass::Write(out);
+    out.WriteInt(regimentId);
+    out.WriteBool(transferAllowed);
+}
+
+void Military::Read(BinaryReader& in) {
+    CharacterClass::Read(in);
+    regimentId = in.ReadInt();
+    transferAllowed = in.ReadBool();
+}
+
+std::string Investigator::PostTitle() const { return post == kPostResearchDirector ? "所長" : "研究者"; }
+
+void Investigator::Write(BinaryWriter& out) const {
+    CharacterClass::Write(out);
+    out.WriteInt(researchSubject);
+}
+
+void Investigator::Read(BinaryReader& in) {
+    CharacterClass::Read(in);
+    researchSubject = in.ReadInt();
+}
+
+std::string Scholar::PostTitle() const { return post == kPostNone ? "学者" : "Error"; }
+std::string Merchant::PostTitle() const { return post == kPostNone ? "商人" : "Error"; }
+std::string Traveller::PostTitle() const { return post == kPostNone ? "旅人" : "Error"; }
+
+std::string Monster::PostTitle() const {
+    switch (post) {
+        case kPostDemonKing: return "魔王";
+        case kPostDragonKing: return "龍族の王";
+        case kPostCountOfTheDead: return "死霊の伯爵";
+        case kPostBeastChief: return "獣人の長";
+        default: return "士官";
+    }
+}
+
+std::string Fairy::PostTitle() const { return post == kPostFairyKing ? "妖精王" : "Error"; }
+
+std::string MarshalChild::TitleBySex(int sex) const {
+    if (sex == 1) return "子息";
+    if (sex == 2) return "息女";
+    return "Error";
+}
+
+std::unique_ptr<CharacterClass> MakeRole(int roleKind) {
+    switch (roleKind) {
+        case kRoleKing: return std::make_unique<King>();
+        case kRolePolitician: return std::make_unique<Politician>();
+        case kRoleMilitary: return std::make_unique<Military>();
+        case kRoleInvestigator: return std::make_unique<Investigator>();
+        case kRoleScholar: return std::make_unique<Scholar>();
+        case kRoleMerchant: return std::make_unique<Merchant>();
+        case kRoleTraveller: return std::make_unique<Traveller>();
+        case kRoleMonster: return std::make_unique<Monster>();
+        case kRoleFairy: return std::make_unique<Fairy>();
+        case kRoleMarshalChild: return std::make_unique<MarshalChild>();
+        case kRoleRemoveCharacter: return std::make_unique<RemoveCharacter>();
+        default: break;
+    }
+    GameExit::Quit(1, "role kind " + std::to_string(roleKind) + " is outside 0..10");
+    auto bare = std::make_unique<CharacterClass>();
+    bare->roleKind = roleKind;
+    return bare;
+}

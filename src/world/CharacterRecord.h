@@ -1,0 +1,28 @@
+// The save-file records of a person and of a tie.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "world/Tie.h"
+
+class BinaryWriter;
+class BinaryReader;
+class Character;
+
+void WriteTie(BinaryWriter& out, const Tie& tie);
+Tie ReadTie(BinaryReader& in);
+// A count followed by the records.
+void WriteTies(BinaryWriter& out, const std::vector<Tie>& ties);
+std::vector<Tie> ReadTies(BinaryReader& in);
+
+void WriteCharacter(BinaryWriter& out, const Character& c);
+// Reads one record; the role comes from the role factory (a kind outside
+// 0..10 stops the game with exit code 1). The portrait picture is not
+// restored here (see RestorePortrait).
+std::unique_ptr<Character> ReadCharacter(BinaryReader& in);
+
+// A list of records: the count, then each person. Reading appends to `list`
+// in file order and restores each portrait; stops early on a damaged file.
+void WriteCharacterList(BinaryWriter& out, const std::vector<std::unique_ptr<Character>>& list);
+void ReadCharacterList(BinaryReader& in, std::vector<std::unique_ptr<Character>>& list);

@@ -26,6 +26,10 @@ struct InitOptions {
 };
 
 // Starts the kit. On failure returns false and fills `error` with the reason.
+// Calls nest: a second Init with the same back end only counts up and keeps
+// every handle; Init with the other back end while running fails. Each
+// successful Init is matched by one Shutdown; the last one frees everything
+// (images, fonts, font registrations) and extra calls do nothing.
 bool Init(const InitOptions& options, std::string& error);
 void Shutdown();
 bool IsHeadless();
@@ -56,12 +60,15 @@ void DrawLine(int x1, int y1, int x2, int y2, int color);
 int LoadImage(const std::string& path);
 // Size of an image; false for an invalid handle.
 bool GetImageSize(int handle, int& width, int& height);
-// A new handle showing part of `source`; kInvalidHandle on failure.
+// A new handle showing part of `source`, clipped to it; kInvalidHandle on
+// failure or an empty part. It shares the source's pixels and stays valid
+// after the source is deleted; deleting it never affects the source.
 int DeriveImage(int x, int y, int width, int height, int source);
 void DeleteImage(int handle);
 // Draws at (x, y); `transparent` honours the image's alpha.
 void DrawImage(int x, int y, int handle, bool transparent);
-// Draws stretched into (x1, y1)-(x2, y2) with bilinear filtering.
+// Draws stretched into (x1, y1)-(x2, y2) with bilinear filtering; x2 < x1 or
+// y2 < y1 mirrors the picture.
 void DrawExtendImage(int x1, int y1, int x2, int y2, int handle, bool transparent);
 
 // Asynchronous loading: this platform loads synchronously, so the pending
@@ -72,42 +79,69 @@ int AsyncLoadPending();
 // ---- fonts and text ------------------------------------------------------
 // Registers a font file for this process; afterwards CreateFont can find it
 // by its face name. Returns false when the file cannot be opened as a font.
+// Works before Init too. RemoveFontFile takes the same path (relative paths
+// are resolved against the current directory) and is false when the file
+// was not registered.
 bool RegisterFontFile(const std::string& path, const std::string& faceName);
 bool RemoveFontFile(const std::string& path);
-// Makes a font handle of `size` points. An empty or unknown face name uses the
+// Makes a font handle of `size` points (a 12-point font is about 12 pixels
+// tall). A face name matches the name a file was registered under or the
+// family name inside it. An empty or unknown face name uses the first
 // registered font file if there is one, else a Japanese font the system
 // knows (fontconfig). Returns kInvalidHandle when no font at all is usable.
+// Asking again for the same face and size returns the same handle; handles
+// live until Shutdown, and removing a registration does not close them.
 int CreateFont(const std::string& faceName, int size);
+// Draws `text` with its top-left at (x, y). Rendered texts are cached per
+// font; a text not drawn for a few hundred frames is dropped again.
 void DrawString(int x, int y, const std::string& text, int color, int font);
 // Width in pixels of `text` drawn in `font` (0 for an invalid font).
 int GetTextWidth(const std::string& text, int font);
 int GetFontHeight(int font);
 
 // ---- input -----------------------------------------------------------------
+// Input is read from the window; in headless mode every read returns zeros
+// (the caller overlays scripted input of its own).
 struct MouseState {
-    int x = 0, y = 0;  // logical screen pixels
+    int x = 0, y = 0;  // logical screen pixels, clamped to the screen
     int buttons = 0;   // bit 0 left, bit 1 right
 };
 MouseState ReadMouse();
 // Wheel movement since the last call: positive forward, negative backward.
 int ReadAndResetWheel();
 // Fills a 256-byte table indexed by DirectInput scan codes, non-zero while down.
+// A button or key pressed and released between two reads still shows as down
+// in the next read, so a quick tap is never lost between frames.
 void ReadKeyboard(std::uint8_t keys[256]);
 
 // DirectInput scan codes the game names.
 constexpr int kKeyEscape = 0x01;
+constexpr int kKeyEnter = 0x1C;
 constexpr int kKeySpace = 0x39;
+constexpr int kKeyUp = 0xC8;
+constexpr int kKeyLeft = 0xCB;
+constexpr int kKeyRight = 0xCD;
+constexpr int kKeyDown = 0xD0;
+
+// DirectInput scan code of a key named as SDL names keys ("Escape", "Space",
+// "A", "1", "F1", "Return", "Up", "Left Shift"...); -1 when unknown. For
+// scripted input and tools; works without Init.
+int KeyCodeFromName(const std::string& name);
 
 // ---- operating-system services --------------------------------------------
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
-// Files in `folder` whose names match `pattern` (glob: * and ?), names only,
-// sorted by byte order so results never depend on directory order.
+// Regular files in `folder` whose names match `pattern` (see MatchFileName),
+// names only, sorted by byte order so results never depend on directory order.
 std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);
+// Glob match of a file name: '*' any run, '?' one character. ASCII letters
+// match either case, as file searches do on the game's original system
+// ("*.ttf" finds IPAEXM.TTF).
+bool MatchFileName(const std::string& pattern, const std::string& name);
 // Folder holding the running executable.
 std::string ExecutableDir();
-// A modal message box with an empty caption and an OK button. In headless
-// mode (or when no display is available) the text goes to standard error.
+// A modal message box with an empty caption and an OK button. The text also
+// goes to standard error, and only there in headless mode or before Init.
 void ShowMessageBox(const std::string& text);
 
 }  // namespace platform

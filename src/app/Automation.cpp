@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Platform.h"
+#include "world/GameSetting.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
     app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
+    std::vector<std::string> settings;
+    app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
+    long untilDay = 0;
+    auto* untilOpt = app.add_option("--until-day", untilDay, "stop when the day counter reaches D")
+                         ->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -81,6 +87,20 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         return false;
     }
     if (*seedOpt) options.seed = seed;
+    if (*untilOpt) options.untilDay = untilDay;
+    for (const auto& s : settings) {
+        const auto eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            message = "--setting: expected NAME=VALUE, got '" + s + "'";
+            return false;
+        }
+        options.settings.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+        // Check now, before any window opens; applied again at start-up.
+        GameSetting saved = GameSetting::Get();
+        const bool ok = ApplySetting(options.settings.back().first, options.settings.back().second, message);
+        GameSetting::Get() = saved;
+        if (!ok) return false;
+    }
     if (*framesOpt) options.frames = frames;
     for (const auto& s : shots) {
         ScreenshotRequest r;
@@ -99,6 +119,53 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         return false;
     }
     return true;
+}
+
+bool ApplySetting(const std::string& name, const std::string& value, std::string& message) {
+    GameSetting& s = GameSetting::Get();
+    long v = 0;
+    const bool numeric = ParseInt(value, v);
+    auto oneOf = [&](std::initializer_list<long> allowed, int& field) {
+        for (long a : allowed)
+            if (numeric && v == a) {
+                field = static_cast<int>(v);
+                return true;
+            }
+        message = "--setting " + name + ": '" + value + "' is not one of the game's choices";
+        return false;
+    };
+    if (name == "female_rate") return oneOf({25, 33, 50, 67, 75}, s.femaleRate);
+    if (name == "game_speed") return oneOf({12, 18, 24, 30}, s.gameSpeed);
+    if (name == "difficulty") return oneOf({0, 1, 2, 3, 4}, s.difficulty);
+    if (name == "autosave_span") return oneOf({0, 30, 90, 180, 360}, s.autosaveSpan);
+    if (name == "king_temperament" || name == "version") {
+        if (!numeric) {
+            message = "--setting " + name + ": '" + value + "' is not a number";
+            return false;
+        }
+        (name == "version" ? s.version : s.kingTemperament) = static_cast<int>(v);
+        return true;
+    }
+    if (name == "stop_on_report") {
+        if (value == "1" || value == "true") s.stopOnReport = true;
+        else if (value == "0" || value == "false") s.stopOnReport = false;
+        else {
+            message = "--setting stop_on_report: expected true or false";
+            return false;
+        }
+        return true;
+    }
+    if (name == "save_path") {
+        for (int slot = 1; slot <= 5; ++slot)
+            if (value == "data/save/savedata" + std::to_string(slot) + ".sav") {
+                s.saveFilePath = value;
+                return true;
+            }
+        message = "--setting save_path: expected data/save/savedata1.sav .. savedata5.sav";
+        return false;
+    }
+    message = "--setting: unknown setting '" + name + "'";
+    return false;
 }
 
 bool ScriptedInput::Load(const std::string& path, std::string& message) {

@@ -28,7 +28,14 @@ struct Options {
     std::string inputFile;
     std::vector<ScreenshotRequest> screenshots;
     std::string dumpFile;
+    // NAME=VALUE pairs for GameSetting fields, by their dump key names.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::optional<long> untilDay;
 };
+
+// Sets one GameSetting field by its dump key name. False with a message for
+// an unknown name or a value the game does not offer.
+bool ApplySetting(const std::string& name, const std::string& value, std::string& message);
 
 // Parses the command line. On a bad option returns false with a message
 // naming it; --help returns false with the usage text and `helpShown` set.

@@ -89,6 +89,8 @@ int RunGame(const Options& given) {
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::GameRandom().Seed(seed);
 
+    for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
+
     MakeColorTable();
     InstallFonts();
     Input().Reset();
@@ -105,6 +107,7 @@ int RunGame(const Options& given) {
     bool windowOpen = platform::ProcessMessages();
     while (windowOpen && !GameExit::Get().quit) {
         if (options.frames && frame >= *options.frames) break;
+        if (options.untilDay && world.day >= static_cast<std::uint64_t>(*options.untilDay)) break;
         platform::ClearScreen();
         Input().Update(scripted ? script.Frame(frame) : ReadDevices());
         scenes.DispatchInput();

@@ -132,3 +132,22 @@ TEST(Automation, ScreenshotIsWrittenAfterItsFrameIsDrawn) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     std::remove(png.c_str());
 }
+
+TEST(Automation, SettingsByDumpNameAndUntilDay) {
+    const std::string dump = Temp("until.json");
+    ASSERT_EQ(RunGameBinary("--headless --no-draw --new-game --run --setting game_speed=30 --setting "
+                            "autosave_span=90 --setting stop_on_report=false --until-day 5 --frames 100000 --dump " +
+                            dump),
+              0);
+    const auto j = ReadJson(dump);
+    EXPECT_EQ(j["day"], 5);
+    EXPECT_EQ(j["sub_tick"], 0);
+    EXPECT_EQ(j["settings"]["game_speed"], 30);
+    EXPECT_EQ(j["settings"]["autosave_span"], 90);
+    EXPECT_EQ(j["settings"]["stop_on_report"], false);
+    EXPECT_EQ(j["frame"], 4 + 5 * 30);
+    std::remove(dump.c_str());
+
+    for (const char* bad : {"game_speed=13", "speed=12", "female_rate", "save_path=/etc/passwd", "difficulty=x"})
+        EXPECT_EQ(RunGameBinary(std::string("--headless --frames 1 --setting ") + bad), 2) << bad;
+}

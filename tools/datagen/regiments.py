@@ -1,0 +1,102 @@
+"""The regiment specification table: 28 kingdom rows and 24 demon rows.
+
+Column order of a row: number, name, tier, melee, shooting, magic (the three
+attacks are stored x100), mobility, defence rate, exposure, rear weight,
+deployment rule, deployment threshold. tools/REGIMENT_TABLE.md explains the
+choice of every value.
+"""
+
+HEADER = "番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値"
+
+# Kingdom classes by technology level 1..7. The values that the budget
+# window's level tooltips quote are the ones set here; keep them together.
+INFANTRY = dict(melee=[200, 200, 300, 400, 500, 600, 800],
+                shooting=[400, 500, 700, 900, 1100, 1500, 1900],
+                magic=[0] * 7,
+                mobility=[10, 10, 10, 10, 11, 11, 11],
+                defence=[15] * 7,
+                exposure=[1.00] * 7)
+CAVALRY = dict(melee=[800, 1000, 1300, 1600, 2000, 2500, 3000],
+               shooting=[0] * 7,
+               magic=[0] * 7,
+               mobility=[20, 20, 21, 21, 22, 22, 23],
+               defence=[10] * 7,
+               exposure=[1.20] * 7)
+MAGIC_TROOPS = dict(melee=[100] * 7,
+                    shooting=[0] * 7,
+                    magic=[500, 600, 800, 1100, 1400, 1800, 2400],
+                    mobility=[7, 7, 7, 6, 6, 6, 5],
+                    defence=[5] * 7,
+                    exposure=[1.20] * 7)
+SUMMON = dict(melee=[600] * 7,
+              shooting=[200, 500, 1000, 1500, 2000, 2700, 3500],
+              magic=[0] * 7,
+              mobility=[16, 20, 24, 28, 32, 36, 40],
+              defence=[10, 20, 40, 60, 80, 90, 100],
+              exposure=[1.00] * 7)
+
+# Rows 0..27 in the order the class lookup expects: infantry, cavalry,
+# magic troops, summons.
+KINGDOM_CLASSES = [INFANTRY, CAVALRY, MAGIC_TROOPS, SUMMON]
+
+# Demon rows 28..51: name, tier, melee, shooting, magic, mobility, defence,
+# exposure, rear weight, deployment rule, deployment threshold.
+DEMONS = {
+    # The common host every front raises.
+    28: ("小鬼の歩兵団", 1, 500, 200, 0, 10, 10, 1.00, 0.30, 1, 0),
+    29: ("小鬼の弓兵団", 1, 300, 700, 0, 10, 10, 1.00, 0.40, 2, 985),
+    30: ("闇の呪術師団", 2, 200, 0, 1500, 8, 5, 1.20, 0.70, 6, 890),
+    31: ("魔狼騎兵団", 2, 1400, 0, 0, 22, 10, 1.10, 0.60, 5, 920),
+    32: ("大鬼の戦士団", 2, 1200, 0, 0, 6, 20, 1.00, 0.50, 4, 950),
+    # Mountain pair (lesser, greater).
+    33: ("岩鬼の投石団", 2, 600, 900, 0, 24, 30, 0.80, 0.50, 3, 965),
+    34: ("山巨人の群れ", 3, 2400, 1200, 0, 21, 40, 0.80, 0.80, 7, 860),
+    # Eastern elite and the King of dragons' own regiment.
+    35: ("火竜の群れ", 4, 2800, 2600, 0, 20, 50, 0.90, 1.20, 9, 780),
+    36: ("飛竜騎兵団", 4, 2400, 1200, 0, 30, 30, 1.00, 1.00, 8, 820),
+    37: ("龍王の親衛竜団", 5, 4000, 3500, 1500, 26, 70, 0.80, 1.50, 10, 700),
+    # Western elite: the Count's own regiment first, as the deployment list has it.
+    38: ("伯爵の不死近衛団", 5, 3400, 0, 3400, 16, 70, 0.60, 1.50, 10, 700),
+    39: ("怨霊の群れ", 4, 600, 0, 3000, 14, 60, 0.50, 1.20, 9, 780),
+    40: ("死霊騎士団", 4, 2600, 0, 600, 16, 40, 0.80, 1.00, 8, 820),
+    # Southern elite: the Chief's own regiment first.
+    41: ("獣王の親衛戦士団", 5, 4800, 800, 0, 24, 50, 0.90, 1.50, 10, 700),
+    42: ("獣人狂戦士団", 4, 3800, 0, 0, 20, 10, 1.20, 1.20, 9, 780),
+    43: ("獣人突撃兵団", 4, 3000, 300, 0, 22, 25, 1.10, 1.00, 8, 820),
+    # Forest pair (greater, lesser).
+    44: ("古樹の魔獣団", 3, 2000, 600, 0, 15, 50, 0.90, 0.80, 7, 860),
+    45: ("森鬼の狩人団", 2, 500, 1100, 0, 18, 15, 0.70, 0.50, 3, 965),
+    # River pair (lesser, greater).
+    46: ("水魔の群れ", 2, 900, 500, 0, 21, 15, 1.00, 0.50, 3, 965),
+    47: ("大海蛇の群れ", 3, 2000, 1400, 0, 21, 35, 0.90, 0.80, 7, 860),
+    # Swamp pair (greater, lesser).
+    48: ("毒沼の魔獣団", 3, 1800, 600, 1200, 30, 30, 0.80, 0.80, 7, 860),
+    49: ("沼鬼の群れ", 2, 800, 300, 0, 27, 20, 0.90, 0.50, 3, 965),
+    # Plain pair (greater, lesser).
+    50: ("黒鎧の重騎兵団", 3, 2200, 0, 0, 18, 30, 0.90, 0.80, 7, 860),
+    51: ("魔獣騎兵団", 2, 1000, 0, 0, 20, 10, 1.10, 0.50, 3, 965),
+}
+
+
+def rows():
+    """The 52 rows as lists of column texts, row index first."""
+    out = []
+    for cls in KINGDOM_CLASSES:
+        for lv in range(7):
+            n = len(out)
+            out.append([str(n), "NONE", str(lv + 1),
+                        str(cls["melee"][lv]), str(cls["shooting"][lv]),
+                        str(cls["magic"][lv]), str(cls["mobility"][lv]),
+                        str(cls["defence"][lv]), f"{cls['exposure'][lv]:.2f}",
+                        "0.00", "0", "0"])
+    for n in range(28, 52):
+        name, tier, mel, sho, mag, mob, dfn, exp, rw, rule, thr = DEMONS[n]
+        out.append([str(n), name, str(tier), str(mel), str(sho), str(mag),
+                    str(mob), str(dfn), f"{exp:.2f}", f"{rw:.2f}", str(rule),
+                    str(thr)])
+    assert len(out) == 52
+    return out
+
+
+def lines():
+    return [HEADER] + [",".join(r) for r in rows()]

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "platform/Platform.h"
+#include "ui/TextFit.h"
+
+namespace {
+
+class TextFitTest : public ui_test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        font = Mincho(12);
+        if (font == platform::kInvalidHandle) GTEST_SKIP() << "IPAex Mincho is not installed";
+    }
+    int Width(const std::string& s) const { return platform::GetTextWidth(s, font); }
+    // The first n characters of a text of whole UTF-8 characters.
+    static std::string Prefix(const std::string& s, int n) {
+        size_t pos = 0;
+        for (int i = 0; i < n && pos < s.size(); ++i) pos += Utf8CharLength(s, pos);
+        return s.substr(0, pos);
+    }
+    static bool WholeCharacters(const std::string& s) {
+        for (size_t pos = 0; pos < s.size();) {
+            const size_t len = Utf8CharLength(s, pos);
+            if (len == 1 && static_cast<unsigned char>(s[pos]) >= 0x80) return false;
+            pos += len;
+        }
+        return true;
+    }
+    int font = platform::kInvalidHandle;
+};
+
+TEST(Utf8CharLengthTest, WalksWholeCharactersAndStepsOverBrokenBytes) {
+    struct Case {
+        std::string text;
+        size_t pos, length;
+    };
+    const std::vector<Case> cases = {
+        {"a日", 0, 1},             // ASCII
+        {"é", 0, 2},               // two bytes
+        {"a日", 1, 3},             // three bytes
+        {"😀", 0, 4},              // four bytes
+        {"日", 3, 0},              // at the end
+        {std::string("\xE6\x97", 2), 0, 1},  // cut short
+        {"\x97z", 0, 1},           // a stray continuation byte
+        {"\xE6z\x97", 0, 1},       // broken by an ASCII byte
+        {"\xC0\x80", 0, 1},        // overlong lead byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8CharLength(c.text, c.pos), c.length) << c.text << " @" << c.pos;
+}
+
+TEST_F(TextFitTest, CutStopsBeforeTheCharacterThatWouldCrossTheLimit) {
+    const std::string name = "アルフォンス・ド・ヴァンター将軍";
+    for (int n : {1, 4, 9}) {
+        const std::string fits = Prefix(name, n);
+        const int w = Width(fits);
+        // Available width w + 5 leaves exactly w pixels: the prefix fits.
+        EXPECT_EQ(CutToFit(name, font, 0, w + 5), fits) << n;
+        // One pixel less and its last character is dropped whole.
+        EXPECT_EQ(CutToFit(name, font, 0, w + 4), Prefix(name, n - 1)) << n;
+        // The start x takes its share of the width.
+        EXPECT_EQ(CutToFit(name, font, 30, w + 35), fits) << n;
+    }
+    EXPECT_EQ(CutToFit(name, font, 0, 10000), name);
+    EXPECT_EQ(CutToFit(name, font, 0, 0), "");
+    EXPECT_EQ(CutToFit("", font, 0, 100), "");
+}
+
+TEST_F(TextFitTest, TextExactlyFittingStaysOnOneLineAndOnePixelMoreWraps) {
+    const std::string text = "王国歴600年、魔王軍が南部地方に侵攻しました。";
+    const int w = Width(text);
+    EXPECT_EQ(Wrap(text, font, 6, w + 11), std::vector<std::string>{text});
+    const std::vector<std::string> lines = Wrap(text, font, 6, w + 10);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], CutToFit(text, font, 6, w + 10));
+    EXPECT_EQ(lines[0] + lines[1], text);
+}
+
+TEST_F(TextFitTest, WrappedLinesAreFullLinesOfWholeCharacters) {
+    const std::string text =
+        "閣下、西部地方の前線で騎兵連隊が壊滅的な損害を受けました。Regiment 12 は後方へ下がり、"
+        "再編成には30日ほどかかる見込みです。";
+    for (int available : {60, 97, 150, 251}) {
+        const int limit = available - 6 - 5;
+        const std::vector<std::string> lines = Wrap(text, font, 6, available);
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            joined += line;
+            EXPECT_TRUE(WholeCharacters(line)) << available << ": " << line;
+            EXPECT_LE(Width(line), limit) << available << ": " << line;
+            // Nothing was wrapped early: the next character would not have fit.
+            if (i + 1 < lines.size()) {
+                EXPECT_GT(Width(line + Prefix(lines[i + 1], 1)), limit) << available << ": " << line;
+            }
+        }
+        EXPECT_EQ(joined, text) << available;
+    }
+}
+
+TEST_F(TextFitTest, WrapEdgeCases) {
+    // A character wider than the whole limit still moves on, one per line.
+    EXPECT_EQ(Wrap("魔王国", font, 0, 6), (std::vector<std::string>{"魔", "王", "国"}));
+    EXPECT_EQ(Wrap("", font, 0, 100), std::vector<std::string>{""});
+    EXPECT_EQ(Wrap("報告\n以上", font, 0, 500), (std::vector<std::string>{"報告", "以上"}));
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ EYES = {
 }
 
 STYLE_CYCLE = {
-    "westM": ["short", "sidepart", "swept", "medium", "curly", "receding", "short"],
+    "westM": ["short", "sidepart", "swept", "medium", "curly", "receding", "ponytail"],
     "westF": ["long", "wavy", "bun", "braid", "bob", "ponytail"],
     "eastM": ["topknot", "short", "swept", "medium", "topknot", "receding"],
     "eastF": ["hime", "bun", "long", "ponytail", "bob", "hime"],
@@ -62,8 +62,10 @@ CLOTHES = {
 PALETTES = {
     "west": [((92, 30, 38), (200, 164, 90)), ((30, 52, 92), (196, 170, 110)), ((40, 70, 50), (190, 160, 90)),
              ((70, 50, 90), (200, 180, 140)), ((60, 44, 34), (170, 140, 90)), ((96, 60, 30), (220, 200, 150))],
-    "east": [((40, 50, 90), (220, 210, 190)), ((120, 40, 40), (230, 200, 150)), ((50, 80, 70), (220, 200, 170)),
-             ((90, 60, 100), (230, 210, 200)), ((60, 56, 52), (200, 180, 150)), ((150, 80, 100), (240, 220, 200))],
+    "east": [((40, 50, 90), (220, 210, 190)), ((110, 44, 40), (230, 200, 150)), ((50, 80, 70), (220, 200, 170)),
+             ((46, 46, 52), (200, 190, 170)), ((92, 66, 44), (210, 190, 150)), ((60, 84, 110), (220, 210, 190))],
+    "eastF": [((150, 70, 90), (240, 220, 200)), ((40, 50, 100), (240, 220, 200)), ((120, 40, 44), (240, 210, 160)),
+              ((60, 96, 80), (240, 220, 190)), ((90, 60, 110), (240, 220, 210)), ((170, 110, 60), (240, 226, 200))],
     "arabia": [((210, 200, 180), (190, 150, 70)), ((40, 80, 100), (210, 170, 80)), ((120, 50, 40), (220, 180, 90)),
                ((70, 40, 80), (210, 170, 80)), ((30, 60, 60), (200, 170, 100))],
     "other": [((90, 70, 50), (180, 150, 110)), ((50, 60, 50), (150, 140, 100)), ((110, 60, 40), (200, 160, 90)),
@@ -90,13 +92,15 @@ def make_spec(key, index):
     s.style = styles[index % len(styles)]
     ages = [0, 1, 0, 2, 1, 0, 1, 2, 0, 1, 0, 1, 2, 1] if sex == "M" else [0, 0, 1, 0, 1, 2, 0, 1, 0, 0, 1, 2, 0, 1]
     s.age = ages[index % len(ages)]
-    s.skin = r.choice(SKIN[origin])
-    s.hair = r.choice(HAIR[origin])
+    # Colours step through their lists so a folder shows the whole range.
+    offset = sum(map(ord, key))
+    s.skin = SKIN[origin][(index * 3 + offset) % len(SKIN[origin])]
+    s.hair = HAIR[origin][(index * 5 + offset) % len(HAIR[origin])]
     if s.age == 2:
         s.hair = mix(s.hair, (196, 196, 192), r.uniform(0.55, 0.9))
     s.iris = r.choice(EYES[origin])
-    s.clothes = CLOTHES[key][(index * 7 + r.randrange(3)) % len(CLOTHES[key])]
-    s.palette = r.choice(PALETTES[origin])
+    s.clothes = CLOTHES[key][(index + offset) % len(CLOTHES[key])]
+    s.palette = r.choice(PALETTES.get(key, PALETTES[origin]))
     s.background = BACKGROUNDS[origin][(index + r.randrange(2)) % len(BACKGROUNDS[origin])]
     s.accent = r.choice([(190, 60, 60), (60, 110, 170), (210, 180, 90), (120, 160, 110), (170, 110, 170)])
     s.beard = None
@@ -354,8 +358,12 @@ def paint_body(c, s):
         neckline_skin(c, s, [(cx - g.nw + 1, ey + 42), (cx + g.nw - 1, ey + 42), (cx + 2, ey + 64), (cx - 2, ey + 64)])
         trim_line(c, [(cx - g.nw - 1, ey + 42), (cx - 2.6, ey + 66), (cx - 2.6, H)], trim, 1.5)
         trim_line(c, [(cx + g.nw + 1, ey + 42), (cx + 2.6, ey + 66), (cx + 2.6, H)], trim, 1.5)
-        sash = [(cx - sw - 4, ey + 70), (cx + sw + 4, ey + 110), (cx + sw + 4, ey + 122), (cx - sw - 4, ey + 82)]
-        cloth(c, c.inter(c.poly(sash), body), s.accent)
+        if s.index % 2 == 0:
+            sash = [(cx - sw - 4, ey + 70), (cx + sw + 4, ey + 110), (cx + sw + 4, ey + 122), (cx - sw - 4, ey + 82)]
+            cloth(c, c.inter(c.poly(sash), body), s.accent)
+        else:
+            belt = [(cx - sw - 4, ey + 100), (cx + sw + 4, ey + 100), (cx + sw + 4, ey + 108), (cx - sw - 4, ey + 108)]
+            cloth(c, c.inter(c.poly(belt), body), shade(s.accent, 0.8))
     elif kind == "vest":
         neckline_skin(c, s, [(cx - g.nw + 1, ey + 42), (cx + g.nw - 1, ey + 42), (cx + 3, ey + 60), (cx - 3, ey + 60)])
         for side in (-1, 1):
@@ -488,7 +496,8 @@ def paint_headwear(c, s, stage):
             for dy in (0, 3.6):
                 c.paint(c.blur(c.stroke([(x, y + dy) for x, y in band], 2.6, 2.6), 0.3), (30, 28, 30))
     if s.style in ("scarf", "veil") and stage in ("back", "front"):
-        col = mix(s.accent, main, 0.3) if s.style == "scarf" else mix(trim, (240, 236, 228), 0.6)
+        scarves = [(150, 60, 70), (60, 90, 130), (200, 180, 150), (70, 110, 90), (120, 80, 140), (170, 120, 60)]
+        col = scarves[(s.index * 2 + s.index // 3) % len(scarves)] if s.style == "scarf" else mix(trim, (240, 236, 228), 0.6)
         if stage == "back":
             drape = catmull([(cx - hw - 5, ey - 52), (cx - hw - 12, ey + 10), (cx - hw - 10, ey + 52), (cx - 10, ey + 66),
                              (cx + 10, ey + 66), (cx + hw + 10, ey + 52), (cx + hw + 12, ey + 10), (cx + hw + 5, ey - 52)],

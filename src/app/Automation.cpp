@@ -71,6 +71,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
     app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
+    app.add_flag("--check-invariants", options.checkInvariants,
+                 "check the world after every day; exit 3 at the first broken invariant");
     std::vector<std::string> settings;
     app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
     long untilDay = 0;

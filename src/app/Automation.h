@@ -31,6 +31,7 @@ struct Options {
     // NAME=VALUE pairs for GameSetting fields, by their dump key names.
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<long> untilDay;
+    bool checkInvariants = false;
 };
 
 // Sets one GameSetting field by its dump key name. False with a message for

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/Input.h"
+#include "app/Invariants.h"
 #include "app/Resources.h"
 #include "app/SceneMng.h"
 #include "app/Scenes.h"
@@ -103,6 +104,10 @@ int RunGame(const Options& given) {
     SceneHooks::Get().onGameStarted = &LetTimeRun;
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
 
+    InvariantChecker invariants;
+    std::uint32_t checkedDay = world.day;
+    int exitCode = 0;
+
     long frame = 0;
     bool windowOpen = platform::ProcessMessages();
     while (windowOpen && !GameExit::Get().quit) {
@@ -124,12 +129,21 @@ int RunGame(const Options& given) {
         platform::Present();
         windowOpen = platform::ProcessMessages();
         ++frame;
+        if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && world.day != checkedDay) {
+            checkedDay = world.day;
+            const std::string problem = invariants.Check();
+            if (!problem.empty()) {
+                std::cerr << "vantor-keep: invariant broken on day " << world.day << ": " << problem << '\n';
+                exitCode = 3;
+                break;
+            }
+        }
     }
 
     EventMng::Get().ProcessRemovals();
 
     if (!GameExit::Get().reason.empty()) std::cerr << "vantor-keep: " << GameExit::Get().reason << '\n';
-    int exitCode = GameExit::Get().code;
+    if (exitCode == 0) exitCode = GameExit::Get().code;
     if (!options.dumpFile.empty()) {
         DumpContext context{frame, seed};
         if (!WriteWorldDump(options.dumpFile, context, error)) {

@@ -28,8 +28,7 @@ endif()
 add_custom_command(
   OUTPUT ${VK_DATA_STAMP}
   COMMAND ${VK_DATAGEN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/gen_data.py
-          --out ${VK_DATA_DIR} --font ${VK_DATAGEN_FONT}
-  COMMAND ${CMAKE_COMMAND} -E touch ${VK_DATA_STAMP}
+          --out ${VK_DATA_DIR} --font ${VK_DATAGEN_FONT} --stamp ${VK_DATA_STAMP}
   DEPENDS ${VK_DATAGEN_DEPENDS}
   COMMENT "Drawing and writing the data folder"
   VERBATIM)

@@ -9,12 +9,17 @@ the folders this tool owns that it did not write are removed; data/save is
 created when missing and otherwise left alone (it holds the player's saves).
 """
 
-import argparse
-import os
-import shutil
-import sys
 import time
-from concurrent.futures import ProcessPoolExecutor
+
+# Taken before the generator's modules are read: the stamp gets this time, so
+# a source edited while a run is under way is newer than the stamp and the
+# next build runs the generator again.
+START = time.time()
+
+import argparse  # noqa: E402
+import os  # noqa: E402
+import sys  # noqa: E402
+from concurrent.futures import ProcessPoolExecutor  # noqa: E402
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -144,12 +149,16 @@ def main(argv=None):
     ap.add_argument("--font", default=DEFAULT_FONT, help="the font file to copy into data/font")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     ap.add_argument("--sheet", help="also write a contact sheet of all portraits to this PNG")
+    ap.add_argument("--stamp", help="file to touch on success, dated when this run started")
     args = ap.parse_args(argv)
-    start = time.time()
     generate(os.path.abspath(args.out), args.font, max(1, args.jobs))
     if args.sheet:
         contact_sheet(os.path.abspath(args.out), args.sheet)
-    print(f"data folder written to {args.out} in {time.time() - start:.1f} s")
+    if args.stamp:
+        with open(args.stamp, "w"):
+            pass
+        os.utime(args.stamp, (START, START))
+    print(f"data folder written to {args.out} in {time.time() - START:.1f} s")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 #include "app/NewGame.h"
 
 #include "events/EventMng.h"
+#include "world/Portraits.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
-void FitPortraits() {}
+void FitPortraits() { PortraitStore::Get().Finish(); }
 
 void ResetWorldRecords() {
     WorldState::Get().Reset();

@@ -6,6 +6,7 @@
 #include "events/EventMng.h"
 #include "ui/Window.h"
 #include "world/Character.h"
+#include "world/CharacterClass.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/WorldRecords.h"
@@ -19,6 +20,63 @@ json DumpTies(const std::vector<Tie>& ties) {
     json out = json::array();
     for (const Tie& t : ties) out.push_back({{"id", t.id}, {"kind", t.kind}, {"level", t.level}});
     return out;
+}
+
+json DumpCharacter(const Character& c) {
+    const CharacterClass* role = c.role.get();
+    const int kind = role ? role->roleKind : -1;
+    json traits = json::array();
+    for (int bit = 0; bit < kTraitCount; ++bit)
+        if (c.HasTrait(bit)) traits.push_back(bit);
+    const int regiment = kind == kRoleMilitary && role->RegimentId() != 0 ? role->RegimentId() : -1;
+    return {{"id", c.id},
+            {"family", c.familyName},
+            {"given", c.givenName},
+            {"full", c.fullName},
+            {"sex", c.sex},
+            {"role", kind},
+            {"post", c.PostOf()},
+            {"sub_type", c.SubType()},
+            {"regiment", regiment},
+            {"research_subject", kind == kRoleInvestigator ? role->ResearchSubject() : -1},
+            {"transfer", kind == kRoleMilitary && role->TransferAllowed()},
+            {"naming_group", c.namingGroup},
+            {"region", c.region},
+            {"friendliness_base", c.friendlinessBase},
+            {"friendliness", c.Friendliness()},
+            {"age", c.age},
+            {"fame", c.fame},
+            {"ideology", c.ideology},
+            {"assets", c.assets},
+            {"portrait", c.portraitFile},
+            {"command", c.command},
+            {"intellect", c.intellect},
+            {"stamina", c.stamina},
+            {"temperament", c.temperament},
+            {"traits", traits},
+            {"knowledge", c.knowledge},
+            {"ties", DumpTies(c.ties)}};
+}
+
+// The five world lists in save order: their ids, and every person's record.
+void DumpPeople(const WorldState& world, json& j) {
+    const std::pair<const char*, const CharacterList*> lists[] = {{"kingdom", &world.kingdom},
+                                                                   {"departed", &world.departed},
+                                                                   {"children", &world.children},
+                                                                   {"demon", &world.demons},
+                                                                   {"fairy", &world.fairies}};
+    json ids = json::object();
+    json people = json::array();
+    for (const auto& [key, list] : lists) {
+        json listIds = json::array();
+        for (const auto& c : *list) {
+            listIds.push_back(c->id);
+            people.push_back(DumpCharacter(*c));
+        }
+        ids[key] = listIds;
+    }
+    j["lists"] = ids;
+    j["characters"] = people;
 }
 
 json DumpEvent(const Event& e) {
@@ -84,6 +142,7 @@ json DumpWorld(const DumpContext& context) {
     j["pause_key"] = world.pauseKeyEnabled;
     j["seed"] = context.seed;
     j["settings"] = DumpSettings();
+    DumpPeople(world, j);
     j["marshal"] = {{"age", marshal.age},
                     {"fame", marshal.fame},
                     {"influence", marshal.influence},

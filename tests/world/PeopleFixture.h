@@ -1,0 +1,142 @@
+// A known start for the tests of people: a reset world, the stand-in realm,
+// no screen hooks, one-entry name lists and one portrait file per folder (so
+// creating a person spends draws only where the rules roll), and helpers to
+// place people by hand and to predict the game's draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Random.h"
+#include "support/TestWorld.h"
+#include "world/Character.h"
+#include "world/CharacterHooks.h"
+#include "world/DataLists.h"
+#include "world/Portraits.h"
+#include "world/PostHolders.h"
+
+namespace people_test {
+
+// A folder below the system temp folder, removed at the end of the test.
+class Scratch {
+public:
+    Scratch() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                ("vk_people_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                 std::to_string(::getpid()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::string Base() const { return path_.string(); }
+    // Writes raw bytes (CP932 text as the lists hold it) below the folder.
+    std::string Write(const std::string& relative, const std::string& bytes) const {
+        const auto file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Records what the rules tell the player.
+struct Reports {
+    static std::vector<std::string>& Texts() {
+        static std::vector<std::string> texts;
+        return texts;
+    }
+    static void Show(const std::string&, const std::string& text, const std::vector<int>&) {
+        Texts().push_back(text);
+    }
+};
+
+inline bool g_inGame = false;
+
+class PeopleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameState(1);
+        PostHolders::Install(nullptr);
+        CharacterHooks::Get() = CharacterHooks();
+        CharacterHooks::Get().showReport = &Reports::Show;
+        CharacterHooks::Get().inGameScene = [] { return g_inGame; };
+        g_inGame = false;
+        Reports::Texts().clear();
+
+        NameLists& names = NameLists::Get();
+        names.Families() = {FamilyName{"佐藤", 0}};
+        for (int group = 0; group < kNamingGroupCount; ++group)
+            for (int sex : {1, 2}) names.GivenNames(group, sex).clear();
+        names.GivenNames(0, 1) = {"一郎"};
+        names.GivenNames(0, 2) = {"花子"};
+
+        for (int folder = 0; folder < PortraitStore::kFolderCount; ++folder)
+            data_.Write(PortraitStore::FolderPath(folder) + "/p.png", "");
+        PortraitStore::Get().Load(data_.Base());
+    }
+    void TearDown() override {
+        PostHolders::Install(nullptr);
+        CharacterHooks::Get() = CharacterHooks();
+        GameExit::Get().Reset();
+    }
+
+    // A person placed by hand in a world list, without generation.
+    static Character& Add(std::unique_ptr<CharacterClass> role, int sex = kSexMale, int region = 0,
+                          CharacterList* list = nullptr) {
+        CharacterList& to = list ? *list : WorldState::Get().kingdom;
+        to.push_back(std::make_unique<Character>());
+        Character& c = *to.back();
+        c.SetRole(std::move(role));
+        c.sex = sex;
+        c.region = region;
+        c.fullName = "P" + std::to_string(c.id);
+        return c;
+    }
+    static std::unique_ptr<CharacterClass> WithPost(std::unique_ptr<CharacterClass> role, int post) {
+        role->post = post;
+        return role;
+    }
+
+    Scratch data_;
+};
+
+// The seed at which the game's next draws, with the given ranges, yield the
+// wanted values; the search is short for one or two wanted values.
+inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random probe(seed);
+        bool all = true;
+        for (auto [range, value] : rangeAndValue)
+            if (probe.Draw(range) != value) {
+                all = false;
+                break;
+            }
+        if (all) return seed;
+    }
+}
+
+// True when the game's generator has made exactly the draws `ranges` (in
+// this order) since it was seeded with `seed`.
+inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
+    platform::Random probe(seed);
+    for (int n : ranges) probe.Draw(n);
+    platform::Random game = platform::GameRandom();
+    return game.Next() == probe.Next();
+}
+
+}  // namespace people_test

@@ -1,4 +1,4 @@
-"""The regiment specification table: 28 kingdom rows and 24 demon rows.
+"""The regiment table (regimentspec.csv): 28 kingdom rows and 24 demon rows.
 
 Column order of a row: number, name, tier, melee, shooting, magic (the three
 attacks are stored x100), mobility, defence rate, exposure, rear weight,

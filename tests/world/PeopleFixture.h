@@ -139,4 +139,24 @@ inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
     return game.Next() == probe.Next();
 }
 
+// A seed at which draws with the given ranges give 0 at position `hit` only
+// (none when `hit` is -1): whether two people meet then tells whether the
+// rule rolled exactly these ranges.
+inline std::uint64_t SeedWhereOnlyRollHits(const std::vector<int>& ranges, int hit) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random probe(seed);
+        bool fits = true;
+        for (size_t i = 0; i < ranges.size() && fits; ++i)
+            fits = (probe.Draw(ranges[i]) == 0) == (static_cast<int>(i) == hit);
+        if (fits) return seed;
+    }
+}
+
+// The value the draw at `position` (0 first) would give for range `n`.
+inline int DrawAt(std::uint64_t seed, int position, int n) {
+    platform::Random probe(seed);
+    for (int i = 0; i < position; ++i) probe.Next();
+    return probe.Draw(n);
+}
+
 }  // namespace people_test

@@ -181,19 +181,16 @@ TEST_F(TiesTest, MeetChanceMakesTheRowsOfEveryLaterGroup) {
         {&demon, &governor, {}},
     };
     for (const Case& k : cases) {
-        const std::uint64_t seed = 11;
-        platform::GameRandom().Seed(seed);
-        mng.MeetChance(k.a, k.b);
-        EXPECT_TRUE(DrewExactly(seed, k.rolls)) << k.a->Title() << " meets " << k.b->Title();
+        const int rolls = static_cast<int>(k.rolls.size());
+        // They meet when any roll gives 0; each seed makes exactly one roll
+        // (or none) hit, so a wrong range or a missing roll shows.
+        for (int hit = -1; hit < rolls; ++hit) {
+            const std::uint64_t seed = SeedWhereOnlyRollHits(k.rolls, hit);
+            platform::GameRandom().Seed(seed);
+            EXPECT_EQ(mng.MeetChance(k.a, k.b), hit >= 0) << k.a->Title() << " meets " << k.b->Title() << " " << hit;
+            EXPECT_TRUE(DrewExactly(seed, k.rolls)) << k.a->Title() << " meets " << k.b->Title();
+        }
     }
-    // They meet when a roll gives 0, even when an earlier one did not.
-    platform::GameRandom().Seed(SeedFor({{6, 0}}));
-    EXPECT_TRUE(mng.MeetChance(&governor, &primeMinister));
-    platform::GameRandom().Seed(SeedFor({{6, 3}}));
-    EXPECT_FALSE(mng.MeetChance(&governor, &primeMinister));
-    platform::GameRandom().Seed(SeedFor({{9, 4}, {29, 0}}));
-    EXPECT_TRUE(mng.MeetChance(&merchantA, &merchantB));
-    (void)general;
 }
 
 TEST_F(TiesTest, MarriageIsRefusedBeforeAnyDrawForEachBlocker) {

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "PeopleFixture.h"
+#include "platform/TextCodec.h"
+#include "world/DataLists.h"
+#include "world/GameExit.h"
+
+using namespace people_test;
+using platform::Utf8ToCp932;
+
+namespace {
+
+class DataListsTest : public PeopleTest {
+protected:
+    // A complete, valid set of lists; tests then spoil one file.
+    void WriteLists() {
+        data_.Write("data/list/familynamelist.csv", Utf8ToCp932("佐藤,JAPAN\r\nスミス,UK\r\nガルシア,SPAIN\r\n"));
+        data_.Write("data/list/japanfirstnameM.csv", Utf8ToCp932("一郎\r\n二郎\r\n"));
+        data_.Write("data/list/japanfirstnameF.csv", Utf8ToCp932("花子\n"));
+        data_.Write("data/list/ukfirstnameF.csv", Utf8ToCp932("アン"));
+        data_.Write("data/list/monsternamelist.csv", Utf8ToCp932("魔王\r\n龍王\r\n伯爵\r\n獣王\r\n妖精王\r\n"));
+    }
+};
+
+TEST_F(DataListsTest, LongLinesAreCutAtTheLimitWithoutSplittingACharacter) {
+    const std::string kana = Utf8ToCp932("あ");
+    ASSERT_EQ(kana.size(), 2u);
+    struct Case {
+        std::string raw;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {std::string(125, 'a') + kana + "b", 127},
+        {std::string(126, 'a') + kana, 126},  // the pair would end at byte 128
+        {std::string(127, 'a') + "bc", 127},
+        {std::string(60, 'a') + Utf8ToCp932("ｱ") + kana, 63},  // half-width kana is one byte
+    };
+    for (const Case& k : cases) EXPECT_EQ(CutCp932Line(k.raw).size(), k.kept);
+
+    std::string longName;
+    for (int i = 0; i < 70; ++i) longName += kana;  // 140 bytes
+    const std::string file = data_.Write("long.csv", longName + "\r\n" + Utf8ToCp932("いう"));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadListFile(file, lines));
+    ASSERT_EQ(lines.size(), 2u);
+    std::string expected;
+    for (int i = 0; i < 63; ++i) expected += "あ";
+    EXPECT_EQ(lines[0], expected);
+    EXPECT_EQ(lines[1], "いう");
+}
+
+TEST_F(DataListsTest, BothLineEndsAreReadAndEmptyLinesSkipped) {
+    const std::string file = data_.Write("mixed.csv", Utf8ToCp932("一\r\n二\n\r\n\n三"));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadListFile(file, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "三"}));
+    ASSERT_TRUE(ReadListFile(file, lines, true));
+    EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "", "", "三"}));
+    EXPECT_FALSE(ReadListFile(data_.Base() + "/missing.csv", lines));
+}
+
+TEST_F(DataListsTest, OriginKeysGiveNamingGroups) {
+    const std::pair<const char*, int> keys[] = {{"JAPAN", 0}, {"UK", 1},    {"ROMA", 2},   {"FRANCE", 3},
+                                                {"GERMAN", 4}, {"ARABIA", 6}, {"RUSSIA", 7}, {"KOREA", 8},
+                                                {"CHINA", 9},  {"INDIA", 10}, {"SPAIN", 5},  {"japan", 5}};
+    for (auto [key, group] : keys) EXPECT_EQ(NamingGroupOfKey(key), group) << key;
+}
+
+TEST_F(DataListsTest, ListsAreReadIntoUtf8ByOriginAndSex) {
+    WriteLists();
+    NameLists& names = NameLists::Get();
+    ASSERT_TRUE(names.Load(data_.Base()));
+    EXPECT_FALSE(GameExit::Get().quit);
+    ASSERT_EQ(names.Families().size(), 3u);
+    EXPECT_EQ(names.Families()[1].name, "スミス");
+    EXPECT_EQ(names.Families()[1].group, 1);
+    EXPECT_EQ(names.Families()[2].group, 5);
+    EXPECT_EQ(names.GivenNames(0, 1), (std::vector<std::string>{"一郎", "二郎"}));
+    EXPECT_EQ(names.GivenNames(1, 2), (std::vector<std::string>{"アン"}));
+    EXPECT_TRUE(names.GivenNames(2, 1).empty());
+    EXPECT_EQ(names.LeaderNames()[4], "妖精王");
+}
+
+TEST_F(DataListsTest, BadListsEndTheGameInOrder) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"data/list/familynamelist.csv", Utf8ToCp932("佐藤,JAPAN\r\n鈴木\r\n"), "familynamelist.csv"},
+        {"data/list/familynamelist.csv", Utf8ToCp932("鈴木,\r\n"), "familynamelist.csv"},
+        {"data/list/familynamelist.csv", "", "familynamelist.csv"},
+        {"data/list/monsternamelist.csv", Utf8ToCp932("魔王\r\n龍王\r\n伯爵\r\n獣王\r\n"), "monsternamelist.csv"},
+    };
+    for (const Case& k : cases) {
+        GameExit::Get().Reset();
+        WriteLists();
+        data_.Write(k.file, k.content);
+        EXPECT_FALSE(NameLists::Get().Load(data_.Base())) << k.file;
+        EXPECT_TRUE(GameExit::Get().quit);
+        EXPECT_EQ(GameExit::Get().code, 0);
+        EXPECT_NE(GameExit::Get().reason.find(k.named), std::string::npos) << GameExit::Get().reason;
+    }
+}
+
+TEST_F(DataListsTest, TheSpecTableSkipsItsHeaderAndLeavesUnreadRowsEmpty) {
+    data_.Write("data/list/regimentspec.csv",
+                Utf8ToCp932("番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値\r\n"
+                            "0,NONE,1,200,400,0,10,15,1.00,0.5,1,0\r\n"
+                            "1,小鬼の歩兵団,2,500,200,0,10,10,1.25,0.30,10,985\r\n"));
+    RegimentSpecTable& table = RegimentSpecTable::Get();
+    ASSERT_TRUE(table.Load(data_.Base()));
+    EXPECT_EQ(table.RowsRead(), 2);
+    const RegimentSpecRow& first = table.Row(0);
+    EXPECT_FALSE(first.GivesName());
+    EXPECT_EQ(first.reserved, 1);
+    EXPECT_EQ(first.shooting, 400);
+    EXPECT_DOUBLE_EQ(first.rearWeight, 0.5);
+    const RegimentSpecRow& second = table.Row(1);
+    EXPECT_EQ(second.name, "小鬼の歩兵団");
+    EXPECT_EQ(second.melee, 500);
+    EXPECT_EQ(second.defenceRate, 10);
+    EXPECT_DOUBLE_EQ(second.exposure, 1.25);
+    EXPECT_EQ(second.deploymentRule, 10);
+    EXPECT_EQ(second.deploymentThreshold, 985);
+    EXPECT_EQ(table.Row(2).name, "");
+    EXPECT_EQ(table.Row(51).melee, 0);
+    EXPECT_EQ(table.Row(52).melee, 0);
+    EXPECT_EQ(table.Row(-1).melee, 0);
+}
+
+}  // namespace

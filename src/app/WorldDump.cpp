@@ -9,6 +9,7 @@
 #include "world/CharacterClass.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
+#include "world/RealmRecords.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -156,6 +157,10 @@ json DumpWorld(const DumpContext& context) {
                   {"sentiment", fairy.sentiment},
                   {"offset", fairy.sentimentOffset},
                   {"flags", fairy.flags}};
+    j["central"] = DumpCentral();
+    j["areas"] = DumpAreas();
+    j["demon"] = DumpDemonRealm();
+    j["research"] = DumpResearch();
     j["facilities"] = {{"academy", facilities.academy}, {"temple", facilities.temple}};
     j["events"] = DumpEvents();
     j["windows"] = DumpWindows();

@@ -130,6 +130,7 @@ TEST_F(ResourcesTest, UnknownOrWronglyCasedFileIsRegisteredWithoutFaceName) {
 TEST_F(ResourcesTest, RefusedFontFileShowsTheLoadFailureAndGoesOn) {
     fs::create_directories(root / "data/font");
     { std::ofstream(root / "data/font/broken.ttc") << "not a font"; }
+    Mincho(12);  // what the empty face falls back to, rather than the system's fonts
     const std::string err = Install();
     EXPECT_NE(err.find("読み込み失敗"), std::string::npos) << err;
     EXPECT_EQ(RegisteredFontPath(), "");

@@ -13,6 +13,8 @@
 #include "events/EventMng.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "world/CharacterHooks.h"
+#include "world/DataLists.h"
 #include "world/GameExit.h"
 #include "world/WorldState.h"
 
@@ -98,6 +100,10 @@ int RunGame(const Options& given) {
 
     SceneMng& scenes = SceneMng::Get();
     WorldState& world = WorldState::Get();
+    NameLists::Get().Load();
+    RegimentSpecTable::Get().Load();
+    CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
+    CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
     world.RebuildDateText();
 
     g_runOnStart = options.run;

@@ -280,3 +280,62 @@ TEST_F(CharacterTest, RemovingTheDoctrineResearcherCancelsTheResearchAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class Growth : public PostHolders {
+public:
+    double growth = 1.0;
+    double GrowthRate(int) override { return growth; }
+};
+
+class IdeologyShiftTest : public PeopleTest {};
+
+TEST_F(IdeologyShiftTest, SlowGrowthTurnsHawksToExterminationAndPacifismSparesSoldiers) {
+    Growth realm;
+    PostHolders::Install(&realm);
+    Character& soldier = Add(std::make_unique<Military>(0));
+    Character& politician = Add(std::make_unique<Politician>());
+    Character& distant = Add(std::make_unique<Politician>(), kSexMale, kRegionEast);
+    for (Character* c : {&soldier, &politician, &distant}) c->ideology = kIdeologyModerate;
+    politician.fullName = "乙";
+    politician.knowledge[0] = 100;
+
+    // Weight 10000 always shifts (no chance draw); place 0 is the capital;
+    // growth 1.0 puts the line at 75, so r = 80 moves a moderate to 非戦. The
+    // soldier drawn first is drawn again.
+    platform::GameRandom().Seed(SeedFor({{3, 0}, {99, 80}, {1, 0}, {1, 1}}));
+    CharacterMng::Get().ShiftIdeology(10000);
+    EXPECT_EQ(soldier.ideology, kIdeologyModerate);
+    EXPECT_EQ(politician.ideology, kIdeologyPacifism);
+    EXPECT_EQ(distant.ideology, kIdeologyModerate);
+    ASSERT_EQ(Reports::Texts().size(), 1u);
+    EXPECT_EQ(Reports::Texts()[0], "首都の乙が、非戦主義者になりました。");
+    EXPECT_EQ(EventMng::Get().messages.back().text, "乙が非戦主義者になりました");
+
+    // Only soldiers left: ten draws, then nothing changes.
+    politician.ideology = kIdeologyWarlike;
+    Add(std::make_unique<Military>(1)).ideology = kIdeologyModerate;
+    const std::uint64_t seed = SeedFor({{3, 0}, {99, 80}});
+    platform::GameRandom().Seed(seed);
+    CharacterMng::Get().ShiftIdeology(10000);
+    EXPECT_EQ(soldier.ideology, kIdeologyModerate);
+    EXPECT_TRUE(DrewExactly(seed, {3, 99, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+    // Shrinking growth widens the way to extermination: at 0.6 the line is
+    // 85, so r = 80 now turns the hawk, soldier or not.
+    realm.growth = 0.6;
+    soldier.ideology = kIdeologyWarlike;
+    politician.ideology = kIdeologyModerate;
+    platform::GameRandom().Seed(SeedFor({{3, 0}, {99, 80}}));
+    CharacterMng::Get().ShiftIdeology(10000);
+    EXPECT_EQ(soldier.ideology, kIdeologyExtermination);
+
+    // A light weight rarely shifts: one chance draw in 0..999 for weight 10.
+    const std::uint64_t miss = SeedFor({{999, 1}});
+    platform::GameRandom().Seed(miss);
+    CharacterMng::Get().ShiftIdeology(10);
+    EXPECT_TRUE(DrewExactly(miss, {999}));
+}
+
+}  // namespace

@@ -148,7 +148,6 @@ void CharacterStateWindowControler::BuildFrame() {
     close->x = 6;
     close->width = 36;
     close->height = 36;
-    close->rightClickable = false;
     close->AddLeftAction(std::make_unique<CloseCharacterStateWindowControler>(this));
     close->AddHoverAction(std::make_unique<DrawSelectCharacterBox>(close.get()));
     AddObject(std::move(close));

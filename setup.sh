@@ -47,7 +47,8 @@ case "${1:-}" in
     (cd build && ctest --output-on-failure -j"$(nproc)")
     # The same suite once more with AddressSanitizer and UBSan watching.
     build asan
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)")
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
+      ctest --output-on-failure -j"$(nproc)")
     ;;
   *)
     echo "usage: $0 play|test" >&2

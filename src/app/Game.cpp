@@ -94,6 +94,7 @@ int RunGame(const Options& given) {
 
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
 
+    SetStartDirectory(root);
     MakeColorTable();
     InstallFonts();
     Input().Reset();

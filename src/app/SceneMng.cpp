@@ -83,6 +83,9 @@ void SceneMng::DispatchInput() {
 
             Window* target = inputTarget;
             const int ev = in.mouseEvent;
+            // Widgets that an action removes stay alive until the event has
+            // been handled, whatever the window's own handlers do.
+            ClickScope scope;
             if (ev == kMouseWheelForward) {
                 target->OnWheelUp();
             } else if (ev == kMouseWheelBackward) {

@@ -165,6 +165,13 @@ void BuildFamilies() {
     });
 }
 
+// Relations and marriages walk every ordered pair of distinct people, not
+// only the pairs of one family name that BuildFamilies looked at: the meeting
+// chance and the marriage odds already decide who knows or weds whom, while
+// limiting them to namesakes more than fourteen years apart would pair
+// mostly parents with children and leave the realm without marriages.
+// Both orders are tried; a pair that meets twice has its relation set anew,
+// and a pair once married refuses the second try.
 void BuildRelations() {
     ForEachOrderedPair([](Character& x, Character& y) { CharacterMng::Get().UpdateRelation(&x, &y, 0); });
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "events/Choices.h"
-#include "events/CoreEvents.h"
+#include "events/Reports.h"
 #include "events/EventMng.h"
 #include "platform/Random.h"
 #include "world/Character.h"
@@ -14,9 +14,7 @@
 
 namespace {
 
-void Report(const std::string& text) {
-    if (auto show = CoreEventHooks::Get().showReport) show(1, "報告", text);
-}
+void Report(const std::string& text) { Reports::Raise(1, text); }
 
 ChoiceAction Register(std::unique_ptr<Event> command) {
     return ChoiceAction{ChoiceAction::kRegister, std::move(command)};

@@ -71,6 +71,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
     app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
+    app.add_flag("--autoplay", options.autoplay,
+                 "play as a passive player: close reports, answer choices, let time run");
     app.add_flag("--check-invariants", options.checkInvariants,
                  "check the world after every day; exit 3 at the first broken invariant");
     std::vector<std::string> settings;
@@ -111,6 +113,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
             return false;
         }
         options.screenshots.push_back(r);
+    }
+    if (options.autoplay && !options.inputFile.empty()) {
+        message = "--autoplay and --input cannot be used together";
+        return false;
     }
     if (options.noDraw && !options.headless) {
         message = "--no-draw needs --headless";

@@ -32,6 +32,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<long> untilDay;
     bool checkInvariants = false;
+    bool autoplay = false;
 };
 
 // Sets one GameSetting field by its dump key name. False with a message for

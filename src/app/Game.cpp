@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/Input.h"
 #include "app/Invariants.h"
 #include "app/Resources.h"
@@ -111,6 +112,7 @@ int RunGame(const Options& given) {
     SceneHooks::Get().onGameStarted = &LetTimeRun;
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
 
+    Autoplayer autoplayer(seed);
     InvariantChecker invariants;
     std::uint32_t checkedDay = world.day;
     int exitCode = 0;
@@ -121,7 +123,12 @@ int RunGame(const Options& given) {
         if (options.frames && frame >= *options.frames) break;
         if (options.untilDay && world.day >= static_cast<std::uint64_t>(*options.untilDay)) break;
         platform::ClearScreen();
-        Input().Update(scripted ? script.Frame(frame) : ReadDevices());
+        if (scripted)
+            Input().Update(script.Frame(frame));
+        else if (options.autoplay)
+            Input().Update(autoplayer.NextFrame());
+        else
+            Input().Update(ReadDevices());
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
         if (!options.noDraw) scenes.DrawWindows();

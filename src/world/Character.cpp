@@ -147,10 +147,8 @@ bool Character::HasAptitude(int regimentClass) const { return HasTrait(AptitudeB
 
 namespace {
 
-void KnowledgeReport(const Character& c, int index) {
-    if (index > 0)
-        CharacterHooks::ShowReport("報告", c.fullName + "の" + kKnowledgeItems[index] + "が集まりました。",
-                                   {c.portrait});
+void KnowledgeReport(Character& c, int index) {
+    if (index > 0) CharacterHooks::Report(c.fullName + "の" + kKnowledgeItems[index] + "が集まりました。", {&c});
     EventMng::Get().AddMessage("人物情報を入手しました");
 }
 

@@ -1,12 +1,10 @@
 #include "world/CharacterHooks.h"
 
+#include "events/Reports.h"
+
 CharacterHooks& CharacterHooks::Get() {
     static CharacterHooks hooks;
     return hooks;
-}
-
-void CharacterHooks::ShowReport(const std::string& title, const std::string& text, const std::vector<int>& portraits) {
-    if (auto show = Get().showReport) show(title, text, portraits);
 }
 
 bool CharacterHooks::InGameScene() {
@@ -16,4 +14,12 @@ bool CharacterHooks::InGameScene() {
 
 void CharacterHooks::RefreshWindows() {
     if (auto refresh = Get().refreshWindows) refresh();
+}
+
+void CharacterHooks::Report(const std::string& text, const std::vector<Character*>& people) {
+    ReportRequest request;
+    request.widthType = 1;
+    request.body = text;
+    request.portraits = people;
+    Reports::Raise(request);
 }

@@ -1,16 +1,15 @@
-// The few things character rules need from the screen side: report pop-ups,
-// whether the game scene is current, and window refreshes. Set by the
-// subsystem that provides each; an unset hook does nothing (or says no).
+// What character rules need from outside the world records: the report
+// pop-ups they raise, whether the game scene is current, and window
+// refreshes. The scene hooks are set by the application; unset, the game
+// scene counts as not current and refreshes do nothing.
 #pragma once
 
 #include <string>
 #include <vector>
 
+class Character;
+
 struct CharacterHooks {
-    // A report pop-up with a title, a text and the portraits (image handles)
-    // of the people it is about.
-    void (*showReport)(const std::string& title, const std::string& text, const std::vector<int>& portraits) =
-        nullptr;
     // True while the in-game scene is current.
     bool (*inGameScene)() = nullptr;
     // Asks every window to refresh at the end of the frame.
@@ -18,8 +17,8 @@ struct CharacterHooks {
 
     static CharacterHooks& Get();
 
-    // Convenience wrappers that respect unset hooks.
-    static void ShowReport(const std::string& title, const std::string& text, const std::vector<int>& portraits);
     static bool InGameScene();
     static void RefreshWindows();
+    // A report pop-up (width type 1, titled 報告) about these people.
+    static void Report(const std::string& text, const std::vector<Character*>& people);
 };

@@ -260,9 +260,8 @@ void CharacterMng::ShiftIdeology(int weight) {
     chosen->ideology = to;
     if (chosen->IsKnown(0)) {
         const std::string name = Character::IdeologyNameOf(to);
-        CharacterHooks::ShowReport(
-            "報告", Character::RegionNameOf(region) + "の" + chosen->fullName + "が、" + name + "になりました。",
-            {chosen->portrait});
+        CharacterHooks::Report(
+            Character::RegionNameOf(region) + "の" + chosen->fullName + "が、" + name + "になりました。", {chosen});
         EventMng::Get().AddMessage(chosen->fullName + "が" + name + "になりました");
     }
 }

@@ -165,9 +165,8 @@ void CharacterMng::UpdateRelation(Character* a, Character* b, int bonus) {
     a->AddKnowledge(2, 5);
     b->AddKnowledge(2, 5);
     if (a->IsKnown(0) && b->IsKnown(0)) {
-        CharacterHooks::ShowReport(
-            "報告", a->fullName + "と" + b->fullName + "の関係が" + RelationLevelName(shown) + "に変化しました。",
-            {a->portrait, b->portrait});
+        CharacterHooks::Report(
+            a->fullName + "と" + b->fullName + "の関係が" + RelationLevelName(shown) + "に変化しました。", {a, b});
         EventMng::Get().AddMessage("人物の関係が変化しました");
     }
 }
@@ -398,8 +397,7 @@ bool CharacterMng::TryMarriage(Character* a, Character* b) {
         a->AddKnowledge(2, 5);
         b->AddKnowledge(2, 5);
         if (a->IsKnown(0) && b->IsKnown(0)) {
-            CharacterHooks::ShowReport("報告", a->fullName + "と" + b->fullName + "が結婚しました。",
-                                       {a->portrait, b->portrait});
+            CharacterHooks::Report(a->fullName + "と" + b->fullName + "が結婚しました。", {a, b});
             EventMng::Get().AddMessage("人物が結婚しました");
         }
     }

@@ -139,8 +139,8 @@ TEST_F(CharacterTest, KnowledgeReportsEachItemOnceAsItCrossesAHundred) {
     c.AddKnowledge(3, 100);
     EXPECT_EQ(c.knowledge[3], 100);
     EXPECT_EQ(c.knowledge[0], 100);
-    ASSERT_EQ(Reports::Texts().size(), 1u);
-    EXPECT_EQ(Reports::Texts()[0], "甲の統率力の情報が集まりました。");
+    ASSERT_EQ(Shown::All().size(), 1u);
+    EXPECT_EQ(Shown::All()[0].body, "甲の統率力の情報が集まりました。");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "人物情報を入手しました");
 
@@ -150,7 +150,7 @@ TEST_F(CharacterTest, KnowledgeReportsEachItemOnceAsItCrossesAHundred) {
     d.knowledge[2] = 98;
     d.knowledge[0] = 99;
     d.AddKnowledge(2, 5);
-    EXPECT_EQ(Reports::Texts().size(), 2u);
+    EXPECT_EQ(Shown::All().size(), 2u);
     EXPECT_EQ(messages.size(), 3u);
     d.AddKnowledge(2, 5);
     EXPECT_EQ(messages.size(), 3u);
@@ -309,8 +309,8 @@ TEST_F(IdeologyShiftTest, SlowGrowthTurnsHawksToExterminationAndPacifismSparesSo
     EXPECT_EQ(soldier.ideology, kIdeologyModerate);
     EXPECT_EQ(politician.ideology, kIdeologyPacifism);
     EXPECT_EQ(distant.ideology, kIdeologyModerate);
-    ASSERT_EQ(Reports::Texts().size(), 1u);
-    EXPECT_EQ(Reports::Texts()[0], "首都の乙が、非戦主義者になりました。");
+    ASSERT_EQ(Shown::All().size(), 1u);
+    EXPECT_EQ(Shown::All()[0].body, "首都の乙が、非戦主義者になりました。");
     EXPECT_EQ(EventMng::Get().messages.back().text, "乙が非戦主義者になりました");
 
     // Only soldiers left: ten draws, then nothing changes.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Reports.h"
 #include "platform/Random.h"
 #include "support/TestWorld.h"
 #include "world/Character.h"
@@ -54,15 +55,13 @@ private:
     std::filesystem::path path_;
 };
 
-// Records what the rules tell the player.
-struct Reports {
-    static std::vector<std::string>& Texts() {
-        static std::vector<std::string> texts;
-        return texts;
+// Records the reports the rules raise.
+struct Shown {
+    static std::vector<ReportRequest>& All() {
+        static std::vector<ReportRequest> all;
+        return all;
     }
-    static void Show(const std::string&, const std::string& text, const std::vector<int>&) {
-        Texts().push_back(text);
-    }
+    static void Record(const ReportRequest& r) { All().push_back(r); }
 };
 
 inline bool g_inGame = false;
@@ -73,10 +72,10 @@ protected:
         ResetGameState(1);
         PostHolders::Install(nullptr);
         CharacterHooks::Get() = CharacterHooks();
-        CharacterHooks::Get().showReport = &Reports::Show;
+        Reports::SetHandler(&Shown::Record);
         CharacterHooks::Get().inGameScene = [] { return g_inGame; };
         g_inGame = false;
-        Reports::Texts().clear();
+        Shown::All().clear();
 
         NameLists& names = NameLists::Get();
         names.Families() = {FamilyName{"佐藤", 0}};
@@ -92,6 +91,7 @@ protected:
     void TearDown() override {
         PostHolders::Install(nullptr);
         CharacterHooks::Get() = CharacterHooks();
+        Reports::SetHandler(nullptr);
         GameExit::Get().Reset();
     }
 

@@ -127,8 +127,10 @@ TEST_F(TiesTest, UpdateRelationWritesBothSidesAndTeachesByTheSizeOfTheChange) {
     EXPECT_EQ(mng.Level(a, b), 1);
     EXPECT_EQ(a->knowledge[2], 9);
     EXPECT_EQ(b->knowledge[2], 9);
-    ASSERT_EQ(Reports::Texts().size(), 1u);
-    EXPECT_EQ(Reports::Texts()[0], "甲と乙の関係が友好に変化しました。");
+    ASSERT_EQ(Shown::All().size(), 1u);
+    EXPECT_EQ(Shown::All()[0].body, "甲と乙の関係が友好に変化しました。");
+    EXPECT_EQ(Shown::All()[0].title, "報告");
+    EXPECT_EQ(Shown::All()[0].portraits, (std::vector<Character*>{a, b}));
     EXPECT_EQ(EventMng::Get().messages.back().text, "人物の関係が変化しました");
     EXPECT_EQ(std::count_if(a->ties.begin(), a->ties.end(), [](const Tie& t) { return t.kind == 0; }), 1);
 

@@ -74,7 +74,11 @@ TEST(ScriptedInput, BadLinesAreNamed) {
 
 TEST(Automation, DayAndDateFollowTheFramesThatRanInTheGameScene) {
     const std::string dump = Temp("run.json");
-    ASSERT_EQ(RunGameBinary("--headless --no-draw --seed 5 --new-game --run --frames 1200 --dump " + dump), 0);
+    // The opening report would stop the clock on the first frame; keep it running.
+    ASSERT_EQ(RunGameBinary("--headless --no-draw --seed 5 --new-game --run --setting stop_on_report=false "
+                            "--frames 1200 --dump " +
+                            dump),
+              0);
     const auto j = ReadJson(dump);
     EXPECT_EQ(j["frame"], 1200);
     EXPECT_EQ(j["scene"], 3);

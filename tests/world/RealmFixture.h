@@ -15,6 +15,7 @@
 
 #include "app/NewGame.h"
 #include "events/Choices.h"
+#include "events/Reports.h"
 #include "events/CoreEvents.h"
 #include "platform/TextCodec.h"
 #include "support/TestWorld.h"
@@ -52,12 +53,13 @@ inline std::string SpecTable() {
     return text;
 }
 
-struct Reports {
+// The bodies of the reports raised during a test, in order.
+struct ReportLog {
     static std::vector<std::string>& Texts() {
         static std::vector<std::string> texts;
         return texts;
     }
-    static void Show(int, const std::string&, const std::string& text) { Texts().push_back(text); }
+    static void Show(const ReportRequest& report) { Texts().push_back(report.body); }
 };
 
 class RealmTest : public ::testing::Test {
@@ -78,16 +80,15 @@ protected:
         PortraitStore::Get().Load();
         ResetWorldRecords();
         CharacterHooks::Get() = CharacterHooks();
-        CoreEventHooks::Get() = CoreEventHooks();
-        CoreEventHooks::Get().showReport = &Reports::Show;
-        Reports::Texts().clear();
+        Reports::SetHandler(&ReportLog::Show);
+        ReportLog::Texts().clear();
         Choices::SetHandler(nullptr);
     }
 
     void TearDown() override {
         ResetWorldRecords();
         Choices::Clear();
-        CoreEventHooks::Get() = CoreEventHooks();
+        Reports::SetHandler(nullptr);
         PostHolders::Install(nullptr);
         GameExit::Get().Reset();
         std::error_code ec;

@@ -58,7 +58,7 @@ TEST_F(ResearchTest, ADayOfResearchPaysEachTechnologyFromItsOwnShareAndStaff) {
     EXPECT_DOUBLE_EQ(points[kStoreMagicTroops], 20000 + 50 * 0.30 * 6 * 4 * 0.7);
     EXPECT_DOUBLE_EQ(points[kStoreSummon], 50 * 0.40 * 6 * 3);
     EXPECT_DOUBLE_EQ(points[kStoreBarrier], 50 * 0.50 * 6 * 5);
-    EXPECT_TRUE(Reports::Texts().empty());
+    EXPECT_TRUE(ReportLog::Texts().empty());
 }
 
 TEST_F(ResearchTest, ContributionsMultiplyByRatingConductIdeologyAndTies) {
@@ -110,7 +110,7 @@ TEST_F(ResearchTest, TechnologyLevelsRiseWithReportAndStopBeingFundedAtSeven) {
     Researcher(kSubjectCavalry, 1);
     ResearchEvent().fire();
     EXPECT_EQ(mng.LevelOfSubject(kSubjectCavalry), 2);
-    EXPECT_EQ(Reports::Texts(), std::vector<std::string>({"新しい騎兵技術の研究が完了しました。",
+    EXPECT_EQ(ReportLog::Texts(), std::vector<std::string>({"新しい騎兵技術の研究が完了しました。",
                                                             "新しい召喚技術の研究が完了しました。"}));
     ASSERT_EQ(EventMng::Get().messages.size(), 2u);
     EXPECT_EQ(EventMng::Get().messages[0].text, "騎兵技術が向上しました");
@@ -285,7 +285,7 @@ TEST_F(ResearchTest, DoctrineResearchCompletesOnceAndEndsTheResearch) {
     EXPECT_DOUBLE_EQ(mng.progress[4], 19999.5 + 350.0);
     EXPECT_EQ(mng.doctrine, 0);
     EXPECT_EQ(mng.researcher, nullptr);
-    EXPECT_EQ(Reports::Texts(), std::vector<std::string>{"騎兵突撃の研究が完了しました。"});
+    EXPECT_EQ(ReportLog::Texts(), std::vector<std::string>{"騎兵突撃の研究が完了しました。"});
     ASSERT_EQ(EventMng::Get().messages.size(), 1u);
     EXPECT_EQ(EventMng::Get().messages[0].text, "騎兵突撃の研究が完了しました");
     EXPECT_EQ(mng.DailyDoctrineBudget(), 0.0);

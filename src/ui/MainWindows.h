@@ -1,6 +1,10 @@
 // The full-screen windows each scene opens on entry.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "ui/MainScreen.h"
 #include "ui/Window.h"
 
 // Title screen: the game's name and the entries to start, load or leave.
@@ -17,18 +21,36 @@ public:
     const char* ClassName() const override { return "LoadingMainWindow"; }
 };
 
-// Settings chosen before a new game.
+// Settings chosen before a new game: difficulty, share of women, game speed,
+// whether reports stop time, and the autosave interval.
 class SettingMainWindow : public Window {
 public:
     void Init() override;
     const char* ClassName() const override { return "SettingMainWindow"; }
 };
 
-// The in-game screen: the court, the areas, the realms and the date.
-class OnGameMainWindow : public Window {
+// The five option groups of the settings screen, also shown by the system
+// window during a game: headings at x = 6, options at x = 56, 156, ... .
+void AddSettingGroups(Window& window);
+
+// The in-game screen: a grid of nine child windows (event messages, central
+// government, the three areas, the two realms, information and menu). The
+// children take the input directly: its hit test answers the child under
+// the mouse. While it exists, reports and choices reach the screen.
+class OnGameMainWindow : public MainWindow {
 public:
+    ~OnGameMainWindow() override;
     void Init() override;
+    void DrawBack() override;
+    void DrawObjects() override;
+    void DrawHover() override;
+    Window* HitTest() override;
+    Object* FindHovered() override;
     const char* ClassName() const override { return "OnGameMainWindow"; }
+
+    // The child of a class, or null.
+    Window* Child(const char* className) const;
+    std::vector<std::unique_ptr<Window>> children;
 };
 
 // The ending screen: its widgets appear one after another.

@@ -6,28 +6,22 @@
 #include "ui/HoverEffects.h"
 #include "ui/OpenEffects.h"
 
-namespace {
-
-void DrawLabel(const Object& o, double wx, double wy, int color) {
-    platform::DrawString(static_cast<int>(wx + o.x), static_cast<int>(wy + o.y), o.label, color, o.font);
-}
-
-// Text widgets start with the default window font and colours; builders
-// change them as they need.
 void SetTextDefaults(Object& o) {
     o.font = Font14();
     o.color0 = White();
     o.color1 = Yellow();
 }
 
-}  // namespace
+void DrawWidgetText(const Object& o, double wx, double wy, const std::string& text, int color) {
+    platform::DrawString(static_cast<int>(wx + o.x), static_cast<int>(wy + o.y), text, color, o.font);
+}
 
 ShowStringObj::ShowStringObj() {
     visible = true;
     SetTextDefaults(*this);
 }
 
-void ShowStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+void ShowStringObj::Draw(double wx, double wy, double, double) { DrawWidgetText(*this, wx, wy, label, color0); }
 
 void ShowStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
 
@@ -36,9 +30,13 @@ ClickableStringObj::ClickableStringObj() {
     SetTextDefaults(*this);
 }
 
-void ClickableStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+void ClickableStringObj::Draw(double wx, double wy, double, double) {
+    DrawWidgetText(*this, wx, wy, label, color0);
+}
 
-void ClickableStringObj::DrawAlt(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color1); }
+void ClickableStringObj::DrawAlt(double wx, double wy, double, double) {
+    DrawWidgetText(*this, wx, wy, label, color1);
+}
 
 void ClickableStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
 
@@ -47,10 +45,12 @@ ShowSelectStringObj::ShowSelectStringObj() {
     SetTextDefaults(*this);
 }
 
-void ShowSelectStringObj::Draw(double wx, double wy, double, double) { DrawLabel(*this, wx, wy, color0); }
+void ShowSelectStringObj::Draw(double wx, double wy, double, double) {
+    DrawWidgetText(*this, wx, wy, label, color0);
+}
 
 void ShowSelectStringObj::DrawHover(double wx, double wy, double ww, double wh) {
-    DrawLabel(*this, wx, wy, color0);
+    DrawWidgetText(*this, wx, wy, label, color0);
     Object::DrawHover(wx, wy, ww, wh);
 }
 
@@ -78,3 +78,11 @@ void CharacterGraphObj::SetCharacter(Character* c) {
     AddHoverAction(std::make_unique<DrawSelectCharacterBox>(this));
     AddHoverAction(std::make_unique<ShowPopUPWindowSelectCharacter>(c, Font12(), White()));
 }
+
+void HaveCharacterPointerCharacterGraphObj::SetCharacter(Character* c) {
+    characterPointer = c;
+    CharacterGraphObj::SetCharacter(c);
+}
+
+// Revealed one after another by the ending window, never all at once.
+EndingCharacterGraphObj::EndingCharacterGraphObj() { visible = false; }

@@ -1,8 +1,21 @@
 // The basic widgets: a text, a clickable text, a text with a tooltip and a
-// portrait (or any image) that opens its person's page.
+// portrait (or any image) that opens its person's page. The rest of the
+// catalogue is split by theme: WidgetsText.h (one-line displays and
+// multi-line text), WidgetsRealm.h (offices, regiments, research),
+// WidgetsSettings.h (option selectors), WidgetsBudget.h (budget controls)
+// and CommandOrderObj.h (the priced order entry).
 #pragma once
 
+#include <string>
+
 #include "ui/Object.h"
+
+// Text widgets start with the default window font (14 point), white, and
+// yellow as their highlight; builders change what they need.
+void SetTextDefaults(Object& o);
+// Draws `text` at the widget's place in its window, with its font. The text
+// is never a format string.
+void DrawWidgetText(const Object& o, double wx, double wy, const std::string& text, int color);
 
 // One line of text: the label in colour 0. Visible only.
 class ShowStringObj : public Object {
@@ -46,4 +59,21 @@ public:
     void SetCharacter(Character* c) override;
 
     int image = -1;
+};
+
+// A portrait that also remembers its person (characterPointer) for the
+// window that built it, e.g. the tabs of the person pages.
+class HaveCharacterPointerCharacterGraphObj : public CharacterGraphObj {
+public:
+    void SetCharacter(Character* c) override;
+};
+
+// A portrait of the ending screen: hidden until the ending window reveals it
+// by its index.
+class EndingCharacterGraphObj : public CharacterGraphObj {
+public:
+    EndingCharacterGraphObj();
+    void SetRevealIndex(int index) override { revealIndex = index; }
+    int GetRevealIndex() const override { return revealIndex; }
+    int revealIndex = 0;
 };

@@ -1,0 +1,105 @@
+#include "ui/CommandOrderObj.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/Resources.h"
+#include "events/EventMng.h"
+#include "platform/Platform.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsText.h"
+#include "ui/Window.h"
+#include "world/WorldRecords.h"
+
+int OrderPrice(int sumOfCosts, int affinity) {
+    const double divisor = (affinity - 50 + 100) / 100.0;
+    // An affinity of -50 or less is outside the game's range; it must not
+    // divide by zero or make a free order.
+    if (divisor <= 0) return INT_MAX;
+    const double price = std::trunc(sumOfCosts / divisor);
+    if (price >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (price <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(price);
+}
+
+CommandOrderObj::CommandOrderObj() {
+    visible = leftClickable = rightClickable = hoverable = true;
+    SetTextDefaults(*this);
+    x = 5;
+    height = 14;
+}
+
+void CommandOrderObj::Draw(double wx, double wy, double, double) { DrawWidgetText(*this, wx, wy, label, color0); }
+
+void CommandOrderObj::DrawAlt(double wx, double wy, double, double) { DrawWidgetText(*this, wx, wy, label, color1); }
+
+void CommandOrderObj::FitWidth() { width = platform::GetTextWidth(label, font); }
+
+int CommandOrderObj::GetValue() const {
+    if (chosenPrice_) return *chosenPrice_;
+    int sum = 0;
+    for (const Event* command : commands_) sum += command->cost();
+    return OrderPrice(sum, affinity);
+}
+
+bool CommandOrderObj::Affordable() const { return MarshalState::Get().influence >= GetValue(); }
+
+std::vector<DescribeLine> CommandOrderObj::TooltipLines() const {
+    if (chosenPrice_) return chosenLines_;
+    std::vector<DescribeLine> lines;
+    for (const Event* command : commands_) command->describe(lines);
+    lines.push_back(DescribeLine{"必要発言力 " + FormatInt(GetValue()), White()});
+    return lines;
+}
+
+void CommandOrderObj::OnLeftClick() {
+    if (!Affordable()) return;
+    chosenLines_ = TooltipLines();
+    chosenPrice_ = GetValue();
+    commands_.clear();
+    RunActions(leftActions);
+}
+
+void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
+    DrawAlt(wx, wy, 0, 0);
+
+    const std::vector<DescribeLine> lines = TooltipLines();
+    const int small = Font12();
+    int w = 0;
+    for (const DescribeLine& line : lines) w = std::max(w, platform::GetTextWidth(line.text, small));
+    const int n = static_cast<int>(lines.size());
+    const int boxW = w + 10, boxH = 17 * n + 5;
+    int left = static_cast<int>(wx + x + width + 5);
+    int top = static_cast<int>(wy + y - 5);
+    if (left + boxW > platform::kScreenWidth) left = platform::kScreenWidth - boxW;
+    if (top + boxH > platform::kScreenHeight) top = platform::kScreenHeight - boxH;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+
+    DrawStandardFrame(left, top, left + boxW, top + boxH, platform::MakeColor(75, 75, 75));
+    // A chosen entry has been paid for; its price must not turn red in the
+    // frame before it closes.
+    const bool payable = chosenPrice_.has_value() || Affordable();
+    for (int i = 0; i < n; ++i) {
+        const bool priceLine = i == n - 1;
+        const int color = priceLine ? (payable ? White() : Colors().red) : lines[static_cast<size_t>(i)].color;
+        platform::DrawString(left + 5, top + 5 + 17 * i, lines[static_cast<size_t>(i)].text, color, small);
+    }
+}
+
+void CommandOrderEffect::Execute() {
+    if (!held_) return;
+    Event* command = EventMng::Get().Add(std::move(held_));
+    Registered(*command);
+}
+
+void CommandOrderEffect::Prepare(Object* entry) {
+    held_ = BuildCommand();
+    if (!held_) return;
+    if (auto* order = dynamic_cast<CommandOrderObj*>(entry)) order->AddCommand(held_.get());
+}
+
+void UseFloorPoint::Execute() {
+    if (entry) MarshalState::Get().influence -= entry->GetValue();
+}

@@ -1,0 +1,36 @@
+// The event message log in the main screen's left column: it takes the
+// event manager's message entries as it draws, newest on top, keeps the
+// latest 40 and scrolls by one entry per wheel step.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "ui/Window.h"
+#include "ui/WidgetsText.h"
+
+class EventMessageWindow : public Window {
+public:
+    static constexpr int kMaxRows = 40;
+    static constexpr int kRowHeight = 28;
+    static constexpr int kRowGap = 5;
+    static constexpr int kTop = 25;
+    // Rows that fit in the window below the title; the wheel stops there.
+    static constexpr int kVisibleRows = 17;
+
+    void Init() override;
+    void DrawObjects() override;
+    void OnWheelUp() override;
+    void OnWheelDown() override;
+    const char* ClassName() const override { return "EventMessageWindow"; }
+
+    // Moves the manager's new entries into the rows (newest first) and drops
+    // the oldest beyond 40. Drawing does it every frame.
+    void TakeMessages();
+    // Places the rows from the scroll offset on; the rows above it and the
+    // rows below the window are hidden.
+    void LayOut();
+
+    std::deque<std::unique_ptr<EventWindowObj>> rows;  // newest first
+    int offset = 0;
+};

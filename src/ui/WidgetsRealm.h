@@ -1,0 +1,87 @@
+// Displays of the realm: who holds an office now, ranks and names, the
+// doctrine under research, an area's doctrine and stance, and a regiment's
+// position, command and losses.
+#pragma once
+
+#include "ui/Widgets.h"
+
+class RegionOrgan;
+
+// The rank text of the character in the pointer cell.
+class ShowTitleObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// The rank text of whoever holds the office (officeSlot) now.
+class ExponentShowTitleObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// The full name of whoever holds the office now, cut to fit the window.
+class ShowExponentNameObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// The portrait of whoever holds the office now, stretched to the widget.
+// A vacant office shows nothing.
+class ShowExponentGraphObj : public Object {
+public:
+    ShowExponentGraphObj();
+    void Draw(double wx, double wy, double ww, double wh) override;
+    void DrawAlt(double wx, double wy, double ww, double wh) override;
+};
+
+// "研究戦術 %s" with the doctrine under research.
+class ShowResearchingDoctrineObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// "%s %s": the label and the area's adopted doctrine.
+class ShowDoctrineObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+    RegionOrgan* area = nullptr;
+};
+
+// "%s %s": the label and the area's stance, 攻撃態勢 or 防御態勢.
+class ShowTacticsCourseObj : public ShowStringObj {
+public:
+    void Draw(double wx, double wy, double ww, double wh) override;
+    RegionOrgan* area = nullptr;
+};
+
+// 攻撃態勢 for stance 0, 防御態勢 for 1.
+const char* StanceText(int stance);
+
+// Base of the regiment columns of the regiment list: a regiment pointer
+// cell, 14 point, white. Draws nothing itself.
+class ShowRegimentWindowObj : public ShowStringObj {
+public:
+    explicit ShowRegimentWindowObj(Regiment* regiment = nullptr);
+    void Draw(double, double, double, double) override {}
+};
+
+// 前線 at the front, 後方 in the rear.
+class ShowRegimentPositionObj : public ShowRegimentWindowObj {
+public:
+    using ShowRegimentWindowObj::ShowRegimentWindowObj;
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// Command and control (stored x 100) / 100, whole.
+class ShowRegimentCommandObj : public ShowRegimentWindowObj {
+public:
+    using ShowRegimentWindowObj::ShowRegimentWindowObj;
+    void Draw(double wx, double wy, double ww, double wh) override;
+};
+
+// "%3.1f％" of the loss rate (stored in hundredths of a percent).
+class ShowRegimentLossObj : public ShowRegimentWindowObj {
+public:
+    using ShowRegimentWindowObj::ShowRegimentWindowObj;
+    void Draw(double wx, double wy, double ww, double wh) override;
+};

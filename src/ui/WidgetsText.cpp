@@ -1,0 +1,183 @@
+#include "ui/WidgetsText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/Resources.h"
+#include "platform/Platform.h"
+#include "ui/TextFit.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+// ---- formatting --------------------------------------------------------------
+// std::to_chars never looks at the locale, unlike printf, and rounds the
+// exact binary value the way printf does.
+
+std::string FormatInt(long long v) {
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
+}
+
+std::string FormatFixed(double v, int width, int precision) {
+    char buf[400];  // the widest double in fixed notation has 309 digits before the point
+    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    std::string text = result.ec == std::errc() ? std::string(buf, result.ptr) : std::string("0");
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+std::string LabelInt(const std::string& label, long long v) { return label + " " + FormatInt(v); }
+
+std::string LabelRate(const std::string& label, double v, int width, int precision) {
+    return label + " " + FormatFixed(v, width, precision) + kFullWidthPercent;
+}
+
+namespace {
+
+// A live double shown as "%d": truncated towards zero, and kept inside the
+// range an integer can hold.
+long long Truncated(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 9.2e18) return 9200000000000000000LL;
+    if (v <= -9.2e18) return -9200000000000000000LL;
+    return static_cast<long long>(v);
+}
+
+}  // namespace
+
+// ---- texts ---------------------------------------------------------------------
+
+void ShowStringPointerObj::Draw(double wx, double wy, double, double) {
+    if (stringPointer) DrawWidgetText(*this, wx, wy, *stringPointer, color0);
+}
+
+void ShowDateObj::Draw(double wx, double wy, double, double) {
+    if (!stringPointer) return;
+    DrawWidgetText(*this, wx, wy, *stringPointer, WorldState::Get().TimeFlows() ? color0 : color1);
+}
+
+void ShowCharacterNameObj::Draw(double wx, double wy, double ww, double) {
+    if (!stringPointer) return;
+    DrawWidgetText(*this, wx, wy, CutToFit(*stringPointer, font, static_cast<int>(x), static_cast<int>(ww)),
+                   color0);
+}
+
+// ---- numbers with a label --------------------------------------------------
+
+void ShowParameterObj::Draw(double wx, double wy, double, double) {
+    if (intValue) DrawWidgetText(*this, wx, wy, LabelInt(label, *intValue), color0);
+}
+
+void ShowParameterPointerObj::Draw(double wx, double wy, double, double) {
+    if (intPointer) DrawWidgetText(*this, wx, wy, LabelInt(label, *intPointer), color0);
+}
+
+void ShowDoubleParameterPointerObj::Draw(double wx, double wy, double, double) {
+    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelInt(label, Truncated(*doublePointer)), color0);
+}
+
+void ShowParameterRateObj::Draw(double wx, double wy, double, double) {
+    if (doubleValue) DrawWidgetText(*this, wx, wy, LabelRate(label, *doubleValue, 3, 1), color0);
+}
+
+void ShowParameterRate0Obj::Draw(double wx, double wy, double, double) {
+    if (doubleValue) DrawWidgetText(*this, wx, wy, LabelRate(label, *doubleValue, 3, 0), color0);
+}
+
+void ShowParameterPointerRateObj::Draw(double wx, double wy, double, double) {
+    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate(label, *doublePointer, 3, 1), color0);
+}
+
+void ShowParameterPointerRate0Obj::Draw(double wx, double wy, double, double) {
+    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate(label, *doublePointer, 3, 0), color0);
+}
+
+void ShowBudgetObj::Draw(double wx, double wy, double, double) {
+    if (!doublePointer || !doublePointer2) return;
+    DrawWidgetText(*this, wx, wy,
+                   LabelInt(label, Truncated(*doublePointer)) + " / " + FormatInt(Truncated(*doublePointer2)),
+                   color0);
+}
+
+void ShowBudgetRateObj::Draw(double wx, double wy, double, double) {
+    if (sharePointer) DrawWidgetText(*this, wx, wy, LabelInt(label, *sharePointer) + kFullWidthPercent, color0);
+}
+
+void ShowTotalBudgetRateObj::Draw(double wx, double wy, double, double) {
+    long long sum = 0;
+    for (int share : FinanceState::Get().shares) sum += share;
+    DrawWidgetText(*this, wx, wy, LabelInt(label, sum) + kFullWidthPercent, color0);
+}
+
+void ShowGrowthRateObj::Draw(double wx, double wy, double, double) {
+    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate("経済成長", (*doublePointer - 1) * 100, 3, 2), color0);
+}
+
+void ShowIntPointerObj::Draw(double wx, double wy, double, double) {
+    if (intPointer) DrawWidgetText(*this, wx, wy, FormatInt(*intPointer), White());
+}
+
+std::string ShowNowLoadingObj::TextAt(const std::string& label, long counter) {
+    const long c = counter % 180;
+    if (c < 60) return label + ".";
+    if (c < 120) return label + "..";
+    return label + "...";
+}
+
+void ShowNowLoadingObj::Draw(double wx, double wy, double, double) {
+    const long before = counter++;
+    DrawWidgetText(*this, wx, wy, TextAt(label, before), color0);
+}
+
+EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(std::move(text)), day(stamp) {
+    x = 5;
+    font = Font12();
+    color0 = White();
+}
+
+void EventWindowObj::Draw(double wx, double wy, double ww, double) {
+    DrawWidgetText(*this, wx, wy, WorldState::FormatDate(day, false), color0);
+    // A long message would run on over the neighbouring window.
+    platform::DrawString(static_cast<int>(wx + x), static_cast<int>(wy + y + 14),
+                         CutToFit(message, font, static_cast<int>(x), static_cast<int>(ww)), color0, font);
+}
+
+// ---- multi-line text -------------------------------------------------------
+
+LongStringObj::LongStringObj() {
+    visible = true;
+    SetTextDefaults(*this);
+}
+
+void LongStringObj::SetText(const std::string& text) {
+    lines.clear();
+    std::vector<std::string> parts;
+    const int limit = static_cast<int>(width) - static_cast<int>(x) - 5;
+    if (platform::GetTextWidth(text, font) > limit)
+        parts = Wrap(text, font, static_cast<int>(x), static_cast<int>(width));
+    else
+        parts.push_back(text);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto line = std::make_unique<ShowStringObj>();
+        line->label = std::move(parts[i]);
+        line->font = font;
+        line->color0 = color0;
+        line->x = x;
+        line->y = y + 16.0 * static_cast<double>(i);
+        lines.push_back(std::move(line));
+    }
+}
+
+void LongStringObj::SetText(const std::string& text, int textFont, int color, double textWidth) {
+    font = textFont;
+    color0 = color;
+    width = textWidth;
+    SetText(text);
+}
+
+void LongStringObj::Draw(double wx, double wy, double ww, double wh) {
+    for (const auto& line : lines) line->Draw(wx, wy, ww, wh);
+}
+
+EndingMessageObj::EndingMessageObj() { visible = false; }

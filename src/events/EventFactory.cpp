@@ -107,6 +107,8 @@ constexpr FactoryRow kRows[] = {
     {75, &Make<HappenCheckEndingEvent>},
     {76, &Make<AutoSaveEvent>},
     {77, &Make<MeetingEvent>},
+    // ChangeResource was given 78 as well; being immediate it is never saved,
+    // so it carries 107 and this row stays ChangeFloor's.
     {78, &Make<ChangeFloor>},
     {79, &Make<ChangeFame>},
     {80, &Make<ChangeFameThinking>},

@@ -1,0 +1,106 @@
+// A known start for the tests of the people's events: the realm test's data
+// folder and reset records, reports captured as requests, and helpers that
+// place people by hand and steer the game's next draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "events/EventMng.h"
+#include "events/Reports.h"
+#include "platform/Random.h"
+#include "world/RealmFixture.h"
+#include "world/WorldRecords.h"
+
+namespace life_test {
+
+struct Raised {
+    static std::vector<ReportRequest>& All() {
+        static std::vector<ReportRequest> all;
+        return all;
+    }
+    static void Record(const ReportRequest& r) { All().push_back(r); }
+};
+
+// The seed at which the game's next draws, with the given ranges, yield the
+// wanted values.
+inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random probe(seed);
+        bool all = true;
+        for (auto [range, value] : rangeAndValue)
+            if (probe.Draw(range) != value) {
+                all = false;
+                break;
+            }
+        if (all) return seed;
+    }
+}
+
+// The first seed whose draws satisfy `fits`, which makes them on a probe
+// generator in the order the rule under test would.
+template <class Fits>
+std::uint64_t SeedWhere(Fits&& fits) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random probe(seed);
+        if (fits(probe)) return seed;
+    }
+}
+
+// True when the game's generator has made exactly the draws `ranges` (in
+// this order) since it was seeded with `seed`.
+inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
+    platform::Random probe(seed);
+    for (int n : ranges) probe.Draw(n);
+    platform::Random game = platform::GameRandom();
+    return game.Next() == probe.Next();
+}
+
+inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
+
+class LifeTest : public realm_test::RealmTest {
+protected:
+    void SetUp() override {
+        RealmTest::SetUp();
+        Raised::All().clear();
+        Reports::SetHandler(&Raised::Record);
+        // The intelligence check fails unless a test pays for it.
+        FinanceState::Get().shares[6] = 0;
+    }
+    void TearDown() override {
+        Reports::SetHandler(nullptr);
+        RealmTest::TearDown();
+    }
+
+    // The daily intelligence spending beats every draw.
+    static void IntelligenceAlwaysSucceeds() {
+        FinanceState::Get().shares[6] = 100;
+        FinanceState::Get().annualBudget = 360.0 * 1000.0;
+    }
+
+    static Character& Person(std::unique_ptr<CharacterClass> role, int age, int region = kRegionCapital,
+                             int sex = kSexMale) {
+        Character& c = Add(std::move(role), region);
+        c.sex = sex;
+        c.age = age;
+        c.stamina = 5;
+        c.fullName = "P" + std::to_string(c.id);
+        return c;
+    }
+    static Character& Politician(int age, int region = kRegionCapital, int sex = kSexMale) {
+        return Person(std::make_unique<::Politician>(), age, region, sex);
+    }
+
+    // Events created since the last call, taken from the incoming queue.
+    static EventList TakeCreated() {
+        EventList created = std::move(EventMng::Get().incoming);
+        EventMng::Get().incoming.clear();
+        return created;
+    }
+};
+
+}  // namespace life_test

@@ -3,6 +3,7 @@
 // the orders whose people or regiments have changed since they were built.
 #include "app/SceneMng.h"
 #include "commands/CommandFixture.h"
+#include "events/FrontUpkeepEvents.h"
 #include "ui/Window.h"
 #include "world/CharacterMng.h"
 
@@ -207,6 +208,37 @@ TEST_F(CommandTest, ANewRegimentIsFormedOnThe181stDay) {
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 3, 4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(MessageDays("東部地方で連隊が編成されました"), std::vector<std::uint32_t>{181});
     EXPECT_EQ(::Reports::Last().body, "東部地方で新しい騎兵連隊が編成されました。");
+}
+
+TEST_F(CommandTest, AllRegimentOrdersMoveOnlyRegimentsNotAlreadyUnderway) {
+    Regiment& front = AddRegiment(EastArea(), kClassInfantry, kRegimentFront);
+    Regiment& rear = AddRegiment(EastArea(), kClassInfantry, kRegimentRear);
+    Regiment& underway = AddRegiment(EastArea(), kClassCavalry, kRegimentRear);
+    underway.advanceScheduled = true;
+
+    auto movesOrdered = [] {
+        std::vector<std::pair<Regiment*, int>> moves;
+        for (const auto& e : EventMng::Get().incoming)
+            if (auto* r = dynamic_cast<ReplaceRegiment*>(e.get())) moves.emplace_back(r->regiment, r->toRear);
+        return moves;
+    };
+    AllRegimentAdvance advance;
+    advance.setArea(&EastArea());
+    advance.fire();
+    EXPECT_EQ(movesOrdered(), (std::vector<std::pair<Regiment*, int>>{{&rear, kRegimentFront}}));
+    EXPECT_TRUE(rear.advanceScheduled);
+
+    // Every rear regiment is now underway: a second order adds nothing.
+    AllRegimentAdvance again;
+    again.setArea(&EastArea());
+    again.fire();
+    EXPECT_EQ(movesOrdered().size(), 1u);
+
+    AllRegimentDefence retreat;
+    retreat.setArea(&EastArea());
+    retreat.fire();
+    EXPECT_EQ(movesOrdered(), (std::vector<std::pair<Regiment*, int>>{{&rear, kRegimentFront}, {&front, kRegimentRear}}));
+    EXPECT_TRUE(front.advanceScheduled);
 }
 
 TEST_F(CommandTest, AMovedRegimentArrivesWithItsOfficers) {

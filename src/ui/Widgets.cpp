@@ -21,7 +21,11 @@ ShowStringObj::ShowStringObj() {
     SetTextDefaults(*this);
 }
 
-void ShowStringObj::Draw(double wx, double wy, double, double) { DrawWidgetText(*this, wx, wy, label, color0); }
+void ShowStringObj::Draw(double wx, double wy, double ww, double) {
+    DrawWidgetText(*this, wx, wy, Shown(ww), ShownColor());
+}
+
+std::string ShowStringObj::Shown(double) const { return label; }
 
 void ShowStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
 

@@ -17,12 +17,16 @@ void SetTextDefaults(Object& o);
 // is never a format string.
 void DrawWidgetText(const Object& o, double wx, double wy, const std::string& text, int color);
 
-// One line of text: the label in colour 0. Visible only.
+// One line of text, visible only. The displays of the catalogue derive from
+// it and say what they show: Shown is the text drawn in a window of width
+// ww (the label here), ShownColor its colour (colour 0 here).
 class ShowStringObj : public Object {
 public:
     ShowStringObj();
     void Draw(double wx, double wy, double ww, double wh) override;
     void FitWidth() override;
+    virtual std::string Shown(double ww) const;
+    virtual int ShownColor() const { return color0; }
 };
 
 // A text that runs its actions when clicked. Give it a ChangeFontColorEffect

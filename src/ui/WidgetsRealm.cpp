@@ -17,19 +17,17 @@ const Character* HolderOf(Character* const* slot) { return slot ? *slot : nullpt
 
 }  // namespace
 
-void ShowTitleObj::Draw(double wx, double wy, double, double) {
-    if (characterPointer) DrawWidgetText(*this, wx, wy, RankText(characterPointer), color0);
-}
+std::string ShowTitleObj::Shown(double) const { return characterPointer ? RankText(characterPointer) : std::string(); }
 
-void ExponentShowTitleObj::Draw(double wx, double wy, double, double) {
-    if (const Character* holder = HolderOf(officeSlot)) DrawWidgetText(*this, wx, wy, RankText(holder), color0);
-}
-
-void ShowExponentNameObj::Draw(double wx, double wy, double ww, double) {
+std::string ExponentShowTitleObj::Shown(double) const {
     const Character* holder = HolderOf(officeSlot);
-    if (!holder) return;
-    DrawWidgetText(*this, wx, wy, CutToFit(FullNameText(holder), font, static_cast<int>(x), static_cast<int>(ww)),
-                   color0);
+    return holder ? RankText(holder) : std::string();
+}
+
+std::string ShowExponentNameObj::Shown(double ww) const {
+    const Character* holder = HolderOf(officeSlot);
+    if (!holder) return {};
+    return CutToFit(FullNameText(holder), font, static_cast<int>(x), static_cast<int>(ww));
 }
 
 ShowExponentGraphObj::ShowExponentGraphObj() { visible = leftClickable = rightClickable = hoverable = true; }
@@ -45,31 +43,30 @@ void ShowExponentGraphObj::DrawAlt(double wx, double wy, double ww, double wh) {
     DrawSelectCharacterBox(this).HoverDraw(wx, wy, ww, wh);
 }
 
-void ShowResearchingDoctrineObj::Draw(double wx, double wy, double, double) {
-    DrawWidgetText(*this, wx, wy, "研究戦術 " + ResearchMng::DoctrineName(ResearchMng::Get().doctrine), color0);
+std::string ShowResearchingDoctrineObj::Shown(double) const {
+    return "研究戦術 " + ResearchMng::DoctrineName(ResearchMng::Get().doctrine);
 }
 
-void ShowDoctrineObj::Draw(double wx, double wy, double, double) {
-    if (area) DrawWidgetText(*this, wx, wy, label + " " + ResearchMng::DoctrineName(area->doctrine), color0);
+std::string ShowDoctrineObj::Shown(double) const {
+    return area ? label + " " + ResearchMng::DoctrineName(area->doctrine) : std::string();
 }
 
 const char* StanceText(int stance) { return stance == kStanceAttack ? "攻撃態勢" : "防御態勢"; }
 
-void ShowTacticsCourseObj::Draw(double wx, double wy, double, double) {
-    if (area) DrawWidgetText(*this, wx, wy, label + " " + StanceText(area->stance), color0);
+std::string ShowTacticsCourseObj::Shown(double) const {
+    return area ? label + " " + StanceText(area->stance) : std::string();
 }
 
 ShowRegimentWindowObj::ShowRegimentWindowObj(Regiment* regiment) { regimentPointer = regiment; }
 
-void ShowRegimentPositionObj::Draw(double wx, double wy, double, double) {
-    if (regimentPointer) DrawWidgetText(*this, wx, wy, PositionShortName(regimentPointer->rear), color0);
+std::string ShowRegimentPositionObj::Shown(double) const {
+    return regimentPointer ? PositionShortName(regimentPointer->rear) : std::string();
 }
 
-void ShowRegimentCommandObj::Draw(double wx, double wy, double, double) {
-    if (regimentPointer) DrawWidgetText(*this, wx, wy, FormatInt(regimentPointer->commandControl / 100), color0);
+std::string ShowRegimentCommandObj::Shown(double) const {
+    return regimentPointer ? FormatInt(regimentPointer->commandControl / 100) : std::string();
 }
 
-void ShowRegimentLossObj::Draw(double wx, double wy, double, double) {
-    if (!regimentPointer) return;
-    DrawWidgetText(*this, wx, wy, FormatFixed(regimentPointer->loss / 100.0, 3, 1) + kFullWidthPercent, color0);
+std::string ShowRegimentLossObj::Shown(double) const {
+    return regimentPointer ? FormatFixed(regimentPointer->loss / 100.0, 3, 1) + kFullWidthPercent : std::string();
 }

@@ -10,19 +10,19 @@ class RegionOrgan;
 // The rank text of the character in the pointer cell.
 class ShowTitleObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // The rank text of whoever holds the office (officeSlot) now.
 class ExponentShowTitleObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // The full name of whoever holds the office now, cut to fit the window.
 class ShowExponentNameObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // The portrait of whoever holds the office now, stretched to the widget.
@@ -37,20 +37,20 @@ public:
 // "研究戦術 %s" with the doctrine under research.
 class ShowResearchingDoctrineObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %s": the label and the area's adopted doctrine.
 class ShowDoctrineObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
     RegionOrgan* area = nullptr;
 };
 
 // "%s %s": the label and the area's stance, 攻撃態勢 or 防御態勢.
 class ShowTacticsCourseObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
     RegionOrgan* area = nullptr;
 };
 
@@ -62,26 +62,26 @@ const char* StanceText(int stance);
 class ShowRegimentWindowObj : public ShowStringObj {
 public:
     explicit ShowRegimentWindowObj(Regiment* regiment = nullptr);
-    void Draw(double, double, double, double) override {}
+    std::string Shown(double) const override { return {}; }
 };
 
 // 前線 at the front, 後方 in the rear.
 class ShowRegimentPositionObj : public ShowRegimentWindowObj {
 public:
     using ShowRegimentWindowObj::ShowRegimentWindowObj;
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // Command and control (stored x 100) / 100, whole.
 class ShowRegimentCommandObj : public ShowRegimentWindowObj {
 public:
     using ShowRegimentWindowObj::ShowRegimentWindowObj;
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%3.1f％" of the loss rate (stored in hundredths of a percent).
 class ShowRegimentLossObj : public ShowRegimentWindowObj {
 public:
     using ShowRegimentWindowObj::ShowRegimentWindowObj;
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };

@@ -48,75 +48,65 @@ long long Truncated(double v) {
 
 // ---- texts ---------------------------------------------------------------------
 
-void ShowStringPointerObj::Draw(double wx, double wy, double, double) {
-    if (stringPointer) DrawWidgetText(*this, wx, wy, *stringPointer, color0);
-}
+std::string ShowStringPointerObj::Shown(double) const { return stringPointer ? *stringPointer : std::string(); }
 
-void ShowDateObj::Draw(double wx, double wy, double, double) {
-    if (!stringPointer) return;
-    DrawWidgetText(*this, wx, wy, *stringPointer, WorldState::Get().TimeFlows() ? color0 : color1);
-}
+int ShowDateObj::ShownColor() const { return WorldState::Get().TimeFlows() ? color0 : color1; }
 
-void ShowCharacterNameObj::Draw(double wx, double wy, double ww, double) {
-    if (!stringPointer) return;
-    DrawWidgetText(*this, wx, wy, CutToFit(*stringPointer, font, static_cast<int>(x), static_cast<int>(ww)),
-                   color0);
+std::string ShowCharacterNameObj::Shown(double ww) const {
+    if (!stringPointer) return {};
+    return CutToFit(*stringPointer, font, static_cast<int>(x), static_cast<int>(ww));
 }
 
 // ---- numbers with a label --------------------------------------------------
 
-void ShowParameterObj::Draw(double wx, double wy, double, double) {
-    if (intValue) DrawWidgetText(*this, wx, wy, LabelInt(label, *intValue), color0);
+std::string ShowParameterObj::Shown(double) const { return intValue ? LabelInt(label, *intValue) : std::string(); }
+
+std::string ShowParameterPointerObj::Shown(double) const {
+    return intPointer ? LabelInt(label, *intPointer) : std::string();
 }
 
-void ShowParameterPointerObj::Draw(double wx, double wy, double, double) {
-    if (intPointer) DrawWidgetText(*this, wx, wy, LabelInt(label, *intPointer), color0);
+std::string ShowDoubleParameterPointerObj::Shown(double) const {
+    return doublePointer ? LabelInt(label, Truncated(*doublePointer)) : std::string();
 }
 
-void ShowDoubleParameterPointerObj::Draw(double wx, double wy, double, double) {
-    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelInt(label, Truncated(*doublePointer)), color0);
+std::string ShowParameterRateObj::Shown(double) const {
+    return doubleValue ? LabelRate(label, *doubleValue, 3, 1) : std::string();
 }
 
-void ShowParameterRateObj::Draw(double wx, double wy, double, double) {
-    if (doubleValue) DrawWidgetText(*this, wx, wy, LabelRate(label, *doubleValue, 3, 1), color0);
+std::string ShowParameterRate0Obj::Shown(double) const {
+    return doubleValue ? LabelRate(label, *doubleValue, 3, 0) : std::string();
 }
 
-void ShowParameterRate0Obj::Draw(double wx, double wy, double, double) {
-    if (doubleValue) DrawWidgetText(*this, wx, wy, LabelRate(label, *doubleValue, 3, 0), color0);
+std::string ShowParameterPointerRateObj::Shown(double) const {
+    return doublePointer ? LabelRate(label, *doublePointer, 3, 1) : std::string();
 }
 
-void ShowParameterPointerRateObj::Draw(double wx, double wy, double, double) {
-    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate(label, *doublePointer, 3, 1), color0);
+std::string ShowParameterPointerRate0Obj::Shown(double) const {
+    return doublePointer ? LabelRate(label, *doublePointer, 3, 0) : std::string();
 }
 
-void ShowParameterPointerRate0Obj::Draw(double wx, double wy, double, double) {
-    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate(label, *doublePointer, 3, 0), color0);
+std::string ShowBudgetObj::Shown(double) const {
+    if (!doublePointer || !doublePointer2) return {};
+    return LabelInt(label, Truncated(*doublePointer)) + " / " + FormatInt(Truncated(*doublePointer2));
 }
 
-void ShowBudgetObj::Draw(double wx, double wy, double, double) {
-    if (!doublePointer || !doublePointer2) return;
-    DrawWidgetText(*this, wx, wy,
-                   LabelInt(label, Truncated(*doublePointer)) + " / " + FormatInt(Truncated(*doublePointer2)),
-                   color0);
+std::string ShowBudgetRateObj::Shown(double) const {
+    return sharePointer ? LabelInt(label, *sharePointer) + kFullWidthPercent : std::string();
 }
 
-void ShowBudgetRateObj::Draw(double wx, double wy, double, double) {
-    if (sharePointer) DrawWidgetText(*this, wx, wy, LabelInt(label, *sharePointer) + kFullWidthPercent, color0);
-}
-
-void ShowTotalBudgetRateObj::Draw(double wx, double wy, double, double) {
+std::string ShowTotalBudgetRateObj::Shown(double) const {
     long long sum = 0;
     for (int share : FinanceState::Get().shares) sum += share;
-    DrawWidgetText(*this, wx, wy, LabelInt(label, sum) + kFullWidthPercent, color0);
+    return LabelInt(label, sum) + kFullWidthPercent;
 }
 
-void ShowGrowthRateObj::Draw(double wx, double wy, double, double) {
-    if (doublePointer) DrawWidgetText(*this, wx, wy, LabelRate("経済成長", (*doublePointer - 1) * 100, 3, 2), color0);
+std::string ShowGrowthRateObj::Shown(double) const {
+    return doublePointer ? LabelRate("経済成長", (*doublePointer - 1) * 100, 3, 2) : std::string();
 }
 
-void ShowIntPointerObj::Draw(double wx, double wy, double, double) {
-    if (intPointer) DrawWidgetText(*this, wx, wy, FormatInt(*intPointer), White());
-}
+std::string ShowIntPointerObj::Shown(double) const { return intPointer ? FormatInt(*intPointer) : std::string(); }
+
+int ShowIntPointerObj::ShownColor() const { return White(); }
 
 std::string ShowNowLoadingObj::TextAt(const std::string& label, long counter) {
     const long c = counter % 180;
@@ -125,9 +115,11 @@ std::string ShowNowLoadingObj::TextAt(const std::string& label, long counter) {
     return label + "...";
 }
 
-void ShowNowLoadingObj::Draw(double wx, double wy, double, double) {
-    const long before = counter++;
-    DrawWidgetText(*this, wx, wy, TextAt(label, before), color0);
+std::string ShowNowLoadingObj::Shown(double) const { return TextAt(label, counter); }
+
+void ShowNowLoadingObj::Draw(double wx, double wy, double ww, double wh) {
+    ShowStringObj::Draw(wx, wy, ww, wh);
+    ++counter;
 }
 
 EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(std::move(text)), day(stamp) {
@@ -136,11 +128,16 @@ EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(
     color0 = White();
 }
 
-void EventWindowObj::Draw(double wx, double wy, double ww, double) {
-    DrawWidgetText(*this, wx, wy, WorldState::FormatDate(day, false), color0);
-    // A long message would run on over the neighbouring window.
-    platform::DrawString(static_cast<int>(wx + x), static_cast<int>(wy + y + 14),
-                         CutToFit(message, font, static_cast<int>(x), static_cast<int>(ww)), color0, font);
+std::string EventWindowObj::Shown(double) const { return WorldState::FormatDate(day, false); }
+
+// A long message would run on over the neighbouring window.
+std::string EventWindowObj::ShownMessage(double ww) const {
+    return CutToFit(message, font, static_cast<int>(x), static_cast<int>(ww));
+}
+
+void EventWindowObj::Draw(double wx, double wy, double ww, double wh) {
+    ShowStringObj::Draw(wx, wy, ww, wh);
+    platform::DrawString(static_cast<int>(wx + x), static_cast<int>(wy + y + 14), ShownMessage(ww), color0, font);
 }
 
 // ---- multi-line text -------------------------------------------------------

@@ -30,101 +30,104 @@ inline constexpr const char* kFullWidthPercent = "％";
 // The string a pointer cell points to, live.
 class ShowStringPointerObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // The world's date text, in colour 0 while time flows and colour 1 while it
 // stands still (the day driver's own test).
 class ShowDateObj : public ShowStringPointerObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    int ShownColor() const override;
 };
 
 // A name through a pointer cell, cut short before the character that would
 // cross (window width - x - 5).
 class ShowCharacterNameObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // ---- numbers with a label --------------------------------------------------
 // "%s %d" of the label and the int value cell.
 class ShowParameterObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %d" of the label and the live int.
 class ShowParameterPointerObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %d" of the label and the live double, truncated.
 class ShowDoubleParameterPointerObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %3.1f％" of the label and the double value cell.
 class ShowParameterRateObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %3.0f％" of the label and the double value cell.
 class ShowParameterRate0Obj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %3.1f％" of the label and the live double.
 class ShowParameterPointerRateObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %3.0f％" of the label and the live double.
 class ShowParameterPointerRate0Obj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %d / %d": the label and two live doubles, truncated (treasury and
 // annual budget).
 class ShowBudgetObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %d％": the label and a live budget share.
 class ShowBudgetRateObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%s %d％": the label and the sum of the seven budget shares.
 class ShowTotalBudgetRateObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "経済成長 %3.2f％" of (live growth factor - 1) x 100.
 class ShowGrowthRateObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
 };
 
 // "%d" of a live int, always white.
 class ShowIntPointerObj : public ShowStringObj {
 public:
-    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
+    int ShownColor() const override;
 };
 
 // The label followed by one, two or three dots, changing every 60 draws.
 class ShowNowLoadingObj : public ShowStringObj {
 public:
+    // Draws the text of the counter as it is, then counts the draw.
     void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
     // The text of the draw made with the counter at `counter`.
     static std::string TextAt(const std::string& label, long counter);
     long counter = 0;
@@ -136,6 +139,10 @@ class EventWindowObj : public ShowStringObj {
 public:
     EventWindowObj(std::string message, std::uint32_t day);
     void Draw(double wx, double wy, double ww, double wh) override;
+    // The date line.
+    std::string Shown(double ww) const override;
+    // The message line, cut to the window.
+    std::string ShownMessage(double ww) const;
     std::string message;
     std::uint32_t day = 0;
 };

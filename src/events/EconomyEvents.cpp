@@ -76,6 +76,22 @@ double BasePressure() {
     return b;
 }
 
+double CapitalPressure() {
+    const std::vector<Character*> politicians = CharacterMng::Get().CollectByRoleKind(kRolePolitician);
+    const Character* pm = CentralOrgan::Get().primeMinister;
+    const double w = Ability(pm) + BackbenchPush(politicians, kRegionCapital, Conduct(pm));
+    return (AverageTerritoryPercent() - 50.0) / 10.0 + w + BasePressure();
+}
+
+double AreaPressure(const RegionOrgan& area) {
+    const std::vector<Character*> politicians = CharacterMng::Get().CollectByRoleKind(kRolePolitician);
+    const Character* pm = CentralOrgan::Get().primeMinister;
+    const Character* governor = area.governor;
+    const double k =
+        Ability(pm) + Ability(governor) + BackbenchPush(politicians, area.RegionId(), Conduct(governor) + Conduct(pm));
+    return (area.territoryPercent - 50.0) / 10.0 + k + BasePressure();
+}
+
 int DriftDevelopment(int development, double pressure) {
     if (pressure > 0.0) {
         const int r = platform::Draw(359);
@@ -137,20 +153,8 @@ void DistributeYearBudget::fire() {
 }
 
 void ChangeCircumstance::fire() {
-    const double b = economy::BasePressure();
-    const std::vector<Character*> politicians = CharacterMng::Get().CollectByRoleKind(kRolePolitician);
     CentralOrgan& central = CentralOrgan::Get();
-    const Character* pm = central.primeMinister;
-
-    const double w = Ability(pm) + BackbenchPush(politicians, kRegionCapital, Conduct(pm));
-    const double p = (AverageTerritoryPercent() - 50.0) / 10.0 + w + b;
-    central.development = economy::DriftDevelopment(central.development, p);
-
-    for (RegionOrgan* area : Areas()) {
-        const Character* governor = area->governor;
-        const double k = Ability(pm) + Ability(governor) +
-                         BackbenchPush(politicians, area->RegionId(), Conduct(governor) + Conduct(pm));
-        const double q = (area->territoryPercent - 50.0) / 10.0 + k + b;
-        area->development = economy::DriftDevelopment(area->development, q);
-    }
+    central.development = economy::DriftDevelopment(central.development, economy::CapitalPressure());
+    for (RegionOrgan* area : Areas())
+        area->development = economy::DriftDevelopment(area->development, economy::AreaPressure(*area));
 }

@@ -56,6 +56,11 @@ double UpkeepPerYear(const RegionOrgan& area, int regimentClass);
 // The common push on development from the war budget, the facilities being
 // paid for and the Fairy Kingdom's dealings.
 double BasePressure();
+// The pressure on the capital's development: the war, the prime minister
+// and the politicians of the capital without a post, and the base.
+double CapitalPressure();
+// The same for an area, with its governor beside the prime minister.
+double AreaPressure(const RegionOrgan& area);
 // One drift step of a development under pressure p: one draw in 0..359
 // unless p is 0; the result never falls below the development floor.
 int DriftDevelopment(int development, double pressure);

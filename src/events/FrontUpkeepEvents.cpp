@@ -131,6 +131,16 @@ int DemonDeployment(const Regiment& r, const RegionOrgan& area, int frontStrengt
     return toRear;
 }
 
+double BaseHostility() {
+    const FairyKingdomState& fairy = FairyKingdomState::Get();
+    double h = 2.0;
+    if (fairy.flags[kFairyFlagDisruption])
+        h = 0.0;
+    else if (fairy.flags[kFairyFlagUnification])
+        h = 4.0;
+    return h + DifficultyHostility(GameSetting::Get().difficulty);
+}
+
 double ResistancePressure(const RegionOrgan& area, double h) {
     double o = area.AveragedShare(kIdeologyExtermination) / 20.0 + h - area.AveragedShare(kIdeologyModerate) / 100.0;
     for (const auto& r : DevilKingdomState::Get().Front(area.RegionId()))
@@ -196,16 +206,10 @@ void RestLossEvent::fire() {
 }
 
 void ChangeResistance::fire() {
-    const FairyKingdomState& fairy = FairyKingdomState::Get();
     DevilKingdomState& devil = DevilKingdomState::Get();
     for (RegionOrgan* area : Areas()) {
         if (platform::Draw(3) != 0) continue;
-        double h = 2.0;
-        if (fairy.flags[kFairyFlagDisruption])
-            h = 0.0;
-        else if (fairy.flags[kFairyFlagUnification])
-            h = 4.0;
-        h += DifficultyHostility(GameSetting::Get().difficulty);
+        double h = frontupkeep::BaseHostility();
 
         Character* front = area->frontCommander;
         h += Cruelty(front, 0.3);

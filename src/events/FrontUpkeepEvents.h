@@ -125,6 +125,10 @@ namespace frontupkeep {
 // front, 1 the rear, by its deployment rule and threshold, the front's
 // strength value and its own losses.
 int DemonDeployment(const Regiment& r, const RegionOrgan& area, int frontStrength);
+// The Demon realm's hostility before its leaders' and officers' conduct:
+// 2, none while the fairies sow discord in the realm, 4 while they unite it;
+// then the difficulty.
+double BaseHostility();
 // The push on the strength value of the front facing the area, with the
 // hostility h already corrected for difficulty and cruelty: above 0 the
 // front commits its reserves (the value falls), below 0 it holds them back.

@@ -62,8 +62,10 @@ ShowExponentGraphObj* AddBlock(Window& window, Character* const* slot, double x,
 void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* area, Character* const* slot,
                     Window* window) {
     if (auto make = MainScreenHooks::Get().officeOrderAction)
-        if (std::unique_ptr<Effect> action = make(office, area, slot, window))
+        if (std::unique_ptr<Effect> action = make(office, area, slot, window)) {
+            action->Bind(portrait);
             portrait->AddLeftAction(std::move(action));
+        }
 }
 
 // "発展度" and the development below the offices.

@@ -29,7 +29,8 @@ enum OfficeKind : int {
 struct MainScreenHooks {
     // The action that opens the order menu of an office (OpenKingOrderWindow
     // and the like): `area` is null for the central offices, `slot` where
-    // the office keeps its holder, `window` the window that shows it.
+    // the office keeps its holder, `window` the window that shows it. The
+    // action is then bound (Bind) to the portrait it opens the menu beside.
     std::unique_ptr<Effect> (*officeOrderAction)(int office, RegionOrgan* area, Character* const* slot,
                                                  Window* window) = nullptr;
     // Opens the state page of an area, or of the central government for null.

@@ -1,0 +1,77 @@
+// The game binary driven by an input script, as a player would: through the
+// title and the settings into a new game, then the report and the keys.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+std::string Temp(const std::string& name) { return ::testing::TempDir() + name; }
+
+int Play(const std::string& script, const std::string& args) {
+    const std::string path = Temp("play.script");
+    std::ofstream(path) << script;
+    const std::string cmd = BuildPath("vantor-keep") + " --headless --seed 7 --input " + path + " " + args +
+                            " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::remove(path.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+nlohmann::json Dump(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+// Title → settings (遅い) → start; frames 0-20.
+const char* kToTheGame =
+    "2 click 400 310\n"   // New Game
+    "6 click 466 205\n"   // 遅い
+    "9 click 400 459\n";  // この設定でゲームを始める
+
+TEST(ScriptedGameTest, TheOpeningReportIsDraggedAndClosedAndSpaceStartsTime) {
+    const std::string dump = Temp("dragged.json");
+    std::string script = kToTheGame;
+    script += "30 move 100 100\n31 down left\n32 move 104 104\n33 move 108 108\n34 move 799 599\n35 up left\n";
+    ASSERT_EQ(Play(script, "--frames 40 --dump " + dump), 0);
+    auto j = Dump(dump);
+    EXPECT_EQ(j["scene"], 3);
+    EXPECT_EQ(j["settings"]["game_speed"], 30);
+    ASSERT_EQ(j["windows"].size(), 2u);
+    const auto& report = j["windows"][1];
+    EXPECT_EQ(report["class"], "ReportPopUpWindow");
+    EXPECT_EQ(report["x"], 795 - 350);
+    EXPECT_EQ(report["y"], 595 - report["h"].get<double>());
+    EXPECT_EQ(j["running"], false);
+
+    script = kToTheGame;
+    script += "30 tap escape\n32 tap space\n";
+    ASSERT_EQ(Play(script, "--frames 200 --dump " + dump), 0);
+    j = Dump(dump);
+    EXPECT_EQ(j["windows"].size(), 1u) << "Escape closed the report";
+    EXPECT_EQ(j["running"], true);
+    EXPECT_GE(j["day"], 5);  // 167 frames of 30
+    EXPECT_EQ(j["date"], "王国歴 600年 1月 " + std::to_string(j["day"].get<int>() + 1) + "日");
+    std::remove(dump.c_str());
+}
+
+TEST(ScriptedGameTest, ExitGameEndsWithElevenAndAMissingSaveLeadsBackToTheTitle) {
+    EXPECT_EQ(Play("2 click 400 512\n", "--frames 10"), 11);
+
+    const std::string dump = Temp("load.json");
+    ASSERT_EQ(Play("2 click 400 447\n", "--frames 12 --dump " + dump), 0);  // Load Game 4
+    const auto j = Dump(dump);
+    EXPECT_EQ(j["scene"], 0);
+    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata4.sav");
+    EXPECT_EQ(j["windows"][0]["class"], "StartMainWindow");
+    std::remove(dump.c_str());
+}
+
+}  // namespace

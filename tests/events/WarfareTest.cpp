@@ -350,7 +350,9 @@ TEST_F(WarfareTest, TheCasualtyCheck) {
 
         const std::vector<Event*> wounds = Incoming(68);
         EXPECT_EQ(wounds.size(), c.fate == kWounded ? 1u : 0u);
-        if (!wounds.empty()) EXPECT_EQ(static_cast<CharacterEvent*>(wounds[0])->character, &x);
+        if (!wounds.empty()) {
+            EXPECT_EQ(static_cast<CharacterEvent*>(wounds[0])->character, &x);
+        }
         EXPECT_EQ(x.HasTrait(kTraitDead), c.fate == kDead);
         EXPECT_EQ(InDeparted(x), c.fate == kDead);
         if (c.report) {
@@ -454,10 +456,14 @@ TEST_F(WarfareTest, WeighingsDecidedWithoutADraw) {
         EXPECT_TRUE(SameDraws(probe));
         EXPECT_EQ(east.battleRecord.back(), c.result);
         EXPECT_EQ(east.battleRecord.size(), 10u);
-        if (kFront) EXPECT_EQ(kFront->strategicAdvantage, 50);
+        if (kFront) {
+            EXPECT_EQ(kFront->strategicAdvantage, 50);
+        }
         EXPECT_EQ(kRear.strategicAdvantage, c.kRear);
         EXPECT_EQ(kMiddle.strategicAdvantage, 120);
-        if (dFront) EXPECT_EQ(dFront->strategicAdvantage, 150);
+        if (dFront) {
+            EXPECT_EQ(dFront->strategicAdvantage, 150);
+        }
         EXPECT_EQ(dRear.strategicAdvantage, 50);
     }
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "platform/Platform.h"
 #include "world/GameSetting.h"
 
@@ -71,8 +72,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
     app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
-    app.add_flag("--autoplay", options.autoplay,
-                 "play as a passive player: close reports, answer choices, let time run");
+    std::string autoplayMode;
+    auto* autoplayOpt =
+        app.add_flag("--autoplay{passive}", autoplayMode,
+                     "play unattended: close reports, answer choices, let time run; "
+                     "--autoplay=orders also gives orders from a random order menu every few days")
+            ->check(CLI::IsMember({"passive", "orders"}));
     app.add_flag("--check-invariants", options.checkInvariants,
                  "check the world after every day; exit 3 at the first broken invariant");
     std::vector<std::string> settings;
@@ -91,6 +96,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         return false;
     }
     if (*seedOpt) options.seed = seed;
+    if (*autoplayOpt) {
+        options.autoplay = true;
+        options.autoplayOrders = autoplayMode == "orders";
+    }
     if (*untilOpt) options.untilDay = untilDay;
     for (const auto& s : settings) {
         const auto eq = s.find('=');
@@ -126,6 +135,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--screenshot cannot be used with --no-draw";
         return false;
     }
+    SetRequestedAutoplayMode(options.autoplayOrders ? AutoplayMode::kOrders : AutoplayMode::kPassive);
     return true;
 }
 

@@ -33,6 +33,8 @@ struct Options {
     std::optional<long> untilDay;
     bool checkInvariants = false;
     bool autoplay = false;
+    // --autoplay=orders: the autoplayer also gives orders from the menus.
+    bool autoplayOrders = false;
 };
 
 // Sets one GameSetting field by its dump key name. False with a message for
@@ -41,6 +43,7 @@ bool ApplySetting(const std::string& name, const std::string& value, std::string
 
 // Parses the command line. On a bad option returns false with a message
 // naming it; --help returns false with the usage text and `helpShown` set.
+// A successful parse also sets the autoplayer's requested mode.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown);
 
 // One scripted action on one frame.

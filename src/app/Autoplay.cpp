@@ -1,12 +1,21 @@
 #include "app/Autoplay.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/SceneMng.h"
+#include "commands/OrderMenus.h"
 #include "platform/Platform.h"
+#include "ui/CommandOrderObj.h"
+#include "ui/MainScreen.h"
+#include "ui/MainWindows.h"
 #include "ui/Object.h"
+#include "ui/PopUps.h"
 #include "ui/Window.h"
+#include "world/CentralOrgan.h"
+#include "world/Character.h"
+#include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -40,9 +49,58 @@ bool Covered(const Window& w, int x, int y) {
     return false;
 }
 
+AutoplayMode& RequestedMode() {
+    static AutoplayMode mode = AutoplayMode::kPassive;
+    return mode;
+}
+
+// The eleven order menus, in the order of their opening actions: the six
+// offices of the main screen, then those opened from the lists.
+enum MenuPick : int {
+    kPickKing,
+    kPickMinister,
+    kPickDirector,
+    kPickGovernor,
+    kPickAreaCommander,
+    kPickFrontCommander,
+    kPickRegiment,
+    kPickGeneral,
+    kPickOfficer,
+    kPickResearcher,
+    kPickScholar,
+    kPickCount,
+};
+
+// The lists show only people the player knows who are still active.
+bool Listed(const Character& c) {
+    return c.knowledge[0] >= kKnowledgeKnown && !c.HasTrait(kTraitDead) && !c.HasTrait(kTraitRetired);
+}
+
+bool ListedAs(const Character& c, int pick) {
+    if (!Listed(c)) return false;
+    switch (pick) {
+        case kPickGeneral:
+            return c.RoleKind() == kRoleMilitary && c.SubType() == kRankGeneral && c.PostOf() == kPostNone;
+        case kPickOfficer:
+            return c.RoleKind() == kRoleMilitary && c.SubType() >= kRankColonel && c.SubType() <= kRankCaptain;
+        case kPickResearcher: return c.RoleKind() == kRoleInvestigator && c.PostOf() != kPostResearchDirector;
+        case kPickScholar: return c.RoleKind() == kRoleScholar;
+        default: return false;
+    }
+}
+
+const OnGameMainWindow* MainScreen() {
+    for (const auto& w : SceneMng::Get().windows)
+        if (IsA(*w, "OnGameMainWindow")) return dynamic_cast<const OnGameMainWindow*>(w.get());
+    return nullptr;
+}
+
 }  // namespace
 
-Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed ^ 0x5EEDA7707A11ULL) {}
+AutoplayMode RequestedAutoplayMode() { return RequestedMode(); }
+void SetRequestedAutoplayMode(AutoplayMode mode) { RequestedMode() = mode; }
+
+Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {}
 
 bool Autoplayer::PressAt(int x, int y, int button) {
     if (x < 0 || y < 0 || x >= platform::kScreenWidth || y >= platform::kScreenHeight) return false;
@@ -84,6 +142,81 @@ bool Autoplayer::AnswerChoice(const Window& choice) {
     return PressAt(x, y, 1);
 }
 
+void Autoplayer::ChooseOrder(const Window& menu) {
+    const int rightX = static_cast<int>(menu.x + 2), rightY = static_cast<int>(menu.y + 2);
+    // A choice that opened meanwhile holds the menu shut to clicks.
+    if (WorldState::Get().timeStop > 0) {
+        PressAt(rightX, rightY, 2);
+        return;
+    }
+    std::vector<const CommandOrderObj*> affordable;
+    for (const auto& o : menu.objects)
+        if (const auto* entry = dynamic_cast<const CommandOrderObj*>(o.get()); entry && entry->Affordable())
+            affordable.push_back(entry);
+    if (affordable.empty()) {
+        PressAt(rightX, rightY, 2);
+        return;
+    }
+    const CommandOrderObj* pick = affordable[static_cast<size_t>(random_.Draw(static_cast<int>(affordable.size()) - 1))];
+    if (PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2), 1))
+        ++ordered_;
+}
+
+bool Autoplayer::ClickOffice(int office) {
+    const OnGameMainWindow* screen = MainScreen();
+    if (!screen) return false;
+    CentralOrgan& center = CentralOrgan::Get();
+    RegionOrgan& area = *Areas()[static_cast<size_t>(random_.Draw(2))];
+    Character* const* slot = nullptr;
+    switch (office) {
+        case kPickKing: slot = &center.king; break;
+        case kPickMinister: slot = &center.primeMinister; break;
+        case kPickDirector: slot = &center.researchDirector; break;
+        case kPickGovernor: slot = &area.governor; break;
+        case kPickAreaCommander: slot = &area.areaCommander; break;
+        case kPickFrontCommander: slot = &area.frontCommander; break;
+        default: return false;
+    }
+    if (!*slot) return false;
+    for (const auto& child : screen->children)
+        for (const auto& o : child->objects) {
+            if (o->officeSlot != slot || o->leftActions.empty()) continue;
+            const int x = static_cast<int>(child->x + o->x + o->width / 2);
+            const int y = static_cast<int>(child->y + o->y + o->height / 2);
+            return !Covered(*screen, x, y) && PressAt(x, y, 1);
+        }
+    return false;
+}
+
+bool Autoplayer::OpenOffScreenMenu(int pick) {
+    std::unique_ptr<OpenOrderWindowEffect> open;
+    if (pick == kPickRegiment) {
+        std::vector<std::pair<Regiment*, RegionOrgan*>> regiments;
+        for (RegionOrgan* area : Areas())
+            for (const auto& r : area->regiments) regiments.emplace_back(r.get(), area);
+        if (regiments.empty()) return false;
+        const auto [regiment, area] = regiments[static_cast<size_t>(random_.Draw(static_cast<int>(regiments.size()) - 1))];
+        auto regimentMenu = std::make_unique<OpenRegimentOrderWindow>();
+        regimentMenu->regiment = regiment;
+        regimentMenu->area = area;
+        open = std::move(regimentMenu);
+    } else {
+        std::vector<Character*> people;
+        for (const auto& c : WorldState::Get().kingdom)
+            if (ListedAs(*c, pick)) people.push_back(c.get());
+        if (people.empty()) return false;
+        open = MakePersonOrderAction(people[static_cast<size_t>(random_.Draw(static_cast<int>(people.size()) - 1))]);
+    }
+    if (!open) return false;
+    open->Execute();
+    return SelectOrderWindow::Get().IsOpen();
+}
+
+bool Autoplayer::OpenRandomMenu() {
+    const int pick = random_.Draw(kPickCount - 1);
+    return pick < kPickRegiment ? ClickOffice(pick) : OpenOffScreenMenu(pick);
+}
+
 RawInput Autoplayer::NextFrame() {
     state_.wheel = 0;
     if (releasePending_) {
@@ -97,7 +230,11 @@ RawInput Autoplayer::NextFrame() {
         return state_;
     }
     SceneMng& scenes = SceneMng::Get();
-    if (scenes.currentSceneId != kSceneInGame || scenes.modalWindow) return state_;
+    if (scenes.currentSceneId != kSceneInGame) return state_;
+    if (scenes.modalWindow) {
+        if (mode_ == AutoplayMode::kOrders) ChooseOrder(*scenes.modalWindow);
+        return state_;
+    }
 
     // Newest first: the topmost pop-up is the one a person would see.
     const auto& windows = scenes.windows;
@@ -114,6 +251,15 @@ RawInput Autoplayer::NextFrame() {
     }
 
     const WorldState& world = WorldState::Get();
+    if (mode_ == AutoplayMode::kOrders && world.day >= nextMenuDay_ && world.timeStop <= 0 &&
+        scenes.openSubWindows == 0) {
+        nextMenuDay_ = world.day + 1 + static_cast<std::uint32_t>(random_.Draw(4));
+        if (OpenRandomMenu()) {
+            ++opened_;
+            return state_;
+        }
+    }
+
     if (!world.running && world.timeStop <= 0 && world.pauseKeyEnabled) {
         state_.keys[platform::kKeySpace] = 0x80;
         spaceDown_ = true;

@@ -1,6 +1,10 @@
-// A passive player for unattended runs: closes every report, answers every
-// choice, and lets time run. It acts only through synthetic mouse and
-// keyboard input, so its clicks take the same path as a person's.
+// An unattended player. Passive, it closes every report, answers every
+// choice, and lets time run. Giving orders, it also opens a random order
+// menu every few game days and picks an entry it can afford, so that long
+// runs exercise every command. It acts only through synthetic mouse and
+// keyboard input, so its clicks take the same path as a person's; menus of
+// people the main screen does not show are opened by their opening action
+// at the mouse, as their list windows would.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +14,49 @@
 
 class Window;
 
+enum class AutoplayMode { kPassive, kOrders };
+
+// The mode an autoplayer built without one plays in: the one the command
+// line asked for (--autoplay=orders), passive otherwise.
+AutoplayMode RequestedAutoplayMode();
+void SetRequestedAutoplayMode(AutoplayMode mode);
+
 class Autoplayer {
 public:
     // `seed` feeds the autoplayer's own generator, so its choices never
     // disturb the order of the game's draws.
-    explicit Autoplayer(std::uint64_t seed);
+    explicit Autoplayer(std::uint64_t seed) : Autoplayer(seed, RequestedAutoplayMode()) {}
+    Autoplayer(std::uint64_t seed, AutoplayMode mode);
 
     // The input of the next frame, chosen from what is on screen now.
     RawInput NextFrame();
 
+    AutoplayMode mode() const { return mode_; }
     long answeredChoices() const { return answered_; }
     long closedReports() const { return closed_; }
+    long openedMenus() const { return opened_; }
+    long chosenOrders() const { return ordered_; }
 
 private:
     bool PressAt(int x, int y, int button);
     bool CloseReport(const Window& report);
     bool AnswerChoice(const Window& choice);
+    // With the order menu open: an affordable entry, or away with the menu.
+    void ChooseOrder(const Window& menu);
+    // Opens the order menu of someone picked at random; false when the pick
+    // found nobody to address.
+    bool OpenRandomMenu();
+    bool ClickOffice(int office);
+    bool OpenOffScreenMenu(int role);
 
     platform::Random random_;
+    AutoplayMode mode_;
     RawInput state_;
     bool releasePending_ = false;
     bool spaceDown_ = false;
+    std::uint32_t nextMenuDay_ = 0;
     long answered_ = 0;
     long closed_ = 0;
+    long opened_ = 0;
+    long ordered_ = 0;
 };

@@ -78,6 +78,7 @@ public:
     explicit AreaWindow(RegionOrgan& area) : area(area) {}
     void Init() override;
     void OnRightClick() override;
+    const char* ClassName() const override { return "AreaWindow"; }
     RegionOrgan& area;
 };
 

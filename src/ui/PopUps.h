@@ -65,6 +65,7 @@ public:
     void OnDrag() override;
     // A drop on a pop-up clicks nothing.
     void OnDrop() override {}
+    const char* ClassName() const override { return "PopUpWindow"; }
     void MakeBody() override;
     void SetWidthType(int type) override;
     void PlaceCascaded() override;

@@ -275,20 +275,24 @@ std::unique_ptr<Effect> MakeProbeMenuAction(int office, RegionOrgan*, Character*
     return std::make_unique<OpenProbeMenu>(window);
 }
 
-class OrderMenuTest : public GameDriverTest {
+class PortraitOrderMenuTest : public GameDriverTest {
 protected:
     void SetUp() override {
         GameDriverTest::SetUp();
         g_fired = g_deleted = 0;
+        installed_ = MainScreenHooks::Get().officeOrderAction;
         MainScreenHooks::Get().officeOrderAction = &MakeProbeMenuAction;
     }
     void TearDown() override {
-        MainScreenHooks::Get().officeOrderAction = nullptr;
+        MainScreenHooks::Get().officeOrderAction = installed_;
         GameDriverTest::TearDown();
     }
+
+private:
+    decltype(MainScreenHooks::officeOrderAction) installed_ = nullptr;
 };
 
-TEST_F(OrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismissesTheMenu) {
+TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismissesTheMenu) {
     StartNewGame();
     Tap(platform::kKeyEscape);
     SceneMng& scenes = SceneMng::Get();
@@ -323,7 +327,7 @@ TEST_F(OrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismissesTheMenu
     EXPECT_EQ(g_fired, 1);
 }
 
-TEST_F(OrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) {
+TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) {
     StartNewGame();
     Tap(platform::kKeyEscape);
     MarshalState::Get().influence = 100;

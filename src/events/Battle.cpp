@@ -19,9 +19,11 @@
 
 namespace {
 
+// Values damaged by hand or by a file could overflow a product; they are
+// held at the limits of an int instead of wrapping.
 int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 int Trunc(double v) {
-    if (!(v == v)) return 0;  // NaN
+    if (std::isnan(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 

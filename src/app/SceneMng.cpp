@@ -135,12 +135,15 @@ void SceneMng::DrawWindows() {
         w->DrawBack();
         w->DrawObjects();
     }
-    if (modalWindow) {
-        modalWindow->DrawBack();
-        modalWindow->DrawObjects();
+    // The order menu may let go of the modal slot while it draws (a choice
+    // has opened); it is still drawn through this frame.
+    Window* modal = modalWindow;
+    if (modal) {
+        modal->DrawBack();
+        modal->DrawObjects();
     }
     for (const auto& w : windows) w->DrawHover();
-    if (modalWindow) modalWindow->DrawHover();
+    if (modal && modalWindow == modal) modal->DrawHover();
 }
 
 void SceneMng::ForgetObject(const Object* object) {
@@ -201,6 +204,13 @@ void SceneMng::SwitchSceneIfRequested() {
     hoveredObject = nullptr;
     inputTarget = nullptr;
     dragging = false;
+    // The order menu belongs to the game screen: no later scene may find it
+    // still taking every click.
+    if (modalWindow) {
+        if (clearOrderMenu) clearOrderMenu();
+        modalWindow = nullptr;
+    }
+    closeMenuRequest = false;
     currentSceneId = requestedSceneId;
     currentScene.reset();
     currentScene = MakeScene(currentSceneId);

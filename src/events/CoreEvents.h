@@ -51,10 +51,6 @@ public:
 // (pop-ups, saving, the decision families). Each is set by the subsystem
 // that provides it; an unset hook does nothing.
 struct CoreEventHooks {
-    // Shows a report pop-up of the given width type with a title and body.
-    // The game raises its reports through events/Reports.h now; only test
-    // fixtures still set this.
-    void (*showReport)(int widthType, const std::string& title, const std::string& body) = nullptr;
     // Writes the game to the current save slot (the same as the save command).
     void (*saveGame)() = nullptr;
     // Runs the commanders' proposal checks of one day.

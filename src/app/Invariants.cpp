@@ -1,10 +1,17 @@
 #include "app/Invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
 
+#include "commands/RegimentCommands.h"
 #include "events/EventMng.h"
+#include "events/FrontUpkeepEvents.h"
+#include "world/CentralOrgan.h"
+#include "world/DevilKingdomState.h"
+#include "world/RegionOrgan.h"
+#include "world/Regiment.h"
 #include "world/Character.h"
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
@@ -85,4 +92,87 @@ std::string InvariantChecker::CheckEvents() const {
     return problem;
 }
 
-std::string InvariantChecker::CheckRealm() const { return {}; }
+namespace {
+
+std::string CheckRegiment(const Regiment& r, bool kingdom) {
+    const std::string who = "regiment " + std::to_string(r.id) + " (" + r.name + ")";
+    if (r.loss < 0 || r.loss > 10000) return who + " has loss " + std::to_string(r.loss);
+    if (r.commandControl < 0 || r.commandControl > 10000)
+        return who + " has command and control " + std::to_string(r.commandControl);
+    const int top = kingdom ? 300 : 150;
+    if (r.strategicAdvantage < 50 || r.strategicAdvantage > top)
+        return who + " has strategic advantage " + std::to_string(r.strategicAdvantage);
+    if (!kingdom) return {};
+    const WorldState& w = WorldState::Get();
+    for (int officerId : r.officers) {
+        const Character* o = w.FindCharacter(officerId);
+        if (!o) return who + " lists officer " + std::to_string(officerId) + ", who is in no list";
+        if (o->RegimentId() != r.id)
+            return who + " lists " + Describe(*o) + ", who serves regiment " + std::to_string(o->RegimentId());
+    }
+    if (r.commander && std::find(r.officers.begin(), r.officers.end(), r.commander->id) == r.officers.end())
+        return who + " is commanded by " + Describe(*r.commander) + ", who is not one of its officers";
+    return {};
+}
+
+// A post held by one living person with the right post and region.
+std::string CheckPost(const Character* holder, int post, int region, const char* what) {
+    if (!holder) return std::string(what) + " is vacant";
+    if (holder->HasTrait(kTraitDead) || holder->HasTrait(kTraitRetired))
+        return std::string(what) + " is held by " + Describe(*holder) + ", who has left the game";
+    if (holder->PostOf() != post) return std::string(what) + " is held by " + Describe(*holder) + " with another post";
+    if (region >= 0 && holder->region != region)
+        return std::string(what) + " is held by " + Describe(*holder) + " of another region";
+    return {};
+}
+
+}  // namespace
+
+std::string InvariantChecker::CheckRealm() const {
+    const CentralOrgan& central = CentralOrgan::Get();
+    if (central.development < 0) return "the capital's development is negative";
+    for (auto [post, what] : {std::pair{kPostKing, "the king's post"}, {kPostPrimeMinister, "the prime minister's post"},
+                              {kPostResearchDirector, "the research director's post"}})
+        if (std::string p = CheckPost(central.Holder(post), post, -1, what); !p.empty()) return p;
+
+    std::set<int> pendingMoves;
+    EventMng::Get().ForEach([&](const Event& e) {
+        if (const auto* move = dynamic_cast<const ReplaceRegiment*>(&e); move && move->regiment)
+            pendingMoves.insert(move->regiment->id);
+        if (const auto* move = dynamic_cast<const MoveRegiment*>(&e); move && move->regiment)
+            pendingMoves.insert(move->regiment->id);
+    });
+
+    const WorldState& w = WorldState::Get();
+    for (RegionOrgan* area : Areas()) {
+        const std::string name = area->Name();
+        if (area->territory < 0 || area->territory > 10000)
+            return name + " has territory " + std::to_string(area->territory);
+        if (area->development < 0) return name + " has negative development";
+        for (auto [post, what] : {std::pair{kPostGovernor, "governor"}, {kPostAreaCommander, "area commander"},
+                                  {kPostFrontCommander, "front commander"}})
+            if (std::string p = CheckPost(area->Holder(post), post, area->RegionId(), (name + " " + what).c_str());
+                !p.empty())
+                return p;
+        for (const auto& r : area->regiments) {
+            if (std::string p = CheckRegiment(*r, true); !p.empty()) return name + ": " + p;
+            if (r->advanceScheduled != (pendingMoves.count(r->id) > 0))
+                return name + ": regiment " + std::to_string(r->id) + " has its advance flag " +
+                       (r->advanceScheduled ? "set with no move pending" : "clear with a move pending");
+        }
+    }
+    for (const auto& c : w.kingdom) {
+        if (c->RoleKind() != kRoleMilitary || c->RegimentId() == 0) continue;
+        const Regiment* r = FindRegiment(c->RegimentId());
+        if (!r || std::find(r->officers.begin(), r->officers.end(), c->id) == r->officers.end())
+            return Describe(*c) + " serves regiment " + std::to_string(c->RegimentId()) + ", which does not list him";
+    }
+
+    const DevilKingdomState& demon = DevilKingdomState::Get();
+    for (int s : demon.strength)
+        if (s < 5) return "a Demon strength fell to " + std::to_string(s);
+    for (const auto& front : demon.fronts)
+        for (const auto& r : front)
+            if (std::string p = CheckRegiment(*r, false); !p.empty()) return "Demon front: " + p;
+    return {};
+}

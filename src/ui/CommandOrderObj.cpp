@@ -43,7 +43,12 @@ int CommandOrderObj::GetValue() const {
     return OrderPrice(sum, affinity);
 }
 
-bool CommandOrderObj::Affordable() const { return MarshalState::Get().influence >= GetValue(); }
+// A free entry is always taken: influence can fall below zero in a losing
+// war, and refusing a free answer would leave a choice (and time) stuck.
+bool CommandOrderObj::Affordable() const {
+    const int price = GetValue();
+    return price <= 0 || MarshalState::Get().influence >= price;
+}
 
 std::vector<DescribeLine> CommandOrderObj::TooltipLines() const {
     if (chosenPrice_) return chosenLines_;

@@ -317,6 +317,18 @@ TEST_F(OrderEntryTest, ClickIsRefusedBelowThePriceAndPaysWhenItGoesThrough) {
     EXPECT_EQ(g_deleted, 2) << "the entry never owned the commands";
 }
 
+TEST_F(OrderEntryTest, AFreeEntryIsTakenEvenWithInfluenceBelowZero) {
+    MarshalState& marshal = MarshalState::Get();
+    marshal.influence = -40;
+    auto free = Entry(0, 0);
+    free->OnLeftClick();
+    EXPECT_EQ(EventMng::Get().incoming.size(), 2u) << "a choice's free answer must never be refused";
+    EXPECT_DOUBLE_EQ(marshal.influence, -40);
+    auto priced = Entry(0, 1);
+    priced->OnLeftClick();
+    EXPECT_EQ(EventMng::Get().incoming.size(), 2u);
+}
+
 TEST_F(OrderEntryTest, AnEntryNeverChosenTakesItsCommandsWithIt) {
     auto entry = Entry(1, 2);
     const std::vector<DescribeLine> lines = entry->TooltipLines();

@@ -125,15 +125,14 @@ bool Autoplayer::CloseReport(const Window& report) {
 }
 
 bool Autoplayer::AnswerChoice(const Window& choice) {
-    // The answers are the priced entries: widgets that report a cost.
-    const double influence = MarshalState::Get().influence;
+    // The answers are the priced entries; those the player can pay first.
     std::vector<const Object*> answers;
     for (const auto& o : choice.objects)
-        if (o->visible && o->leftClickable && o->hoverable && o->GetValue() >= 0 && o->GetValue() <= influence)
+        if (const auto* entry = dynamic_cast<const CommandOrderObj*>(o.get()); entry && entry->Affordable())
             answers.push_back(o.get());
     if (answers.empty())
         for (const auto& o : choice.objects)
-            if (o->visible && o->leftClickable && o->hoverable && o->GetValue() >= 0) answers.push_back(o.get());
+            if (dynamic_cast<const CommandOrderObj*>(o.get())) answers.push_back(o.get());
     if (answers.empty()) return false;
     const Object* pick = answers[static_cast<size_t>(random_.Draw(static_cast<int>(answers.size()) - 1))];
     const int x = static_cast<int>(choice.x + pick->x + 2);

@@ -1,0 +1,85 @@
+// The autoplayer that gives orders: how the command line asks for it, and
+// a year of play in which it opens menus and picks orders by clicking them.
+#include <string>
+#include <vector>
+
+#include "app/Automation.h"
+#include "app/Autoplay.h"
+#include "events/EventMng.h"
+#include "ui/GameDriver.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+namespace {
+
+bool Parse(std::vector<std::string> args, Options& options, std::string& message) {
+    args.insert(args.begin(), "vantor-keep");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    bool help = false;
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options, message, help);
+}
+
+TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok, autoplay, orders;
+    };
+    const std::vector<Case> cases = {
+        {{}, true, false, false},
+        {{"--autoplay"}, true, true, false},
+        {{"--autoplay=passive"}, true, true, false},
+        {{"--autoplay=orders"}, true, true, true},
+        {{"--autoplay=everything"}, false, false, false},
+        {{"--autoplay=orders", "--input", "/dev/null"}, false, false, false},
+    };
+    for (const Case& k : cases) {
+        Options options;
+        std::string message;
+        const bool ok = Parse(k.args, options, message);
+        const std::string what = k.args.empty() ? "(none)" : k.args.front();
+        ASSERT_EQ(ok, k.ok) << what << ": " << message;
+        if (!ok) continue;
+        EXPECT_EQ(options.autoplay, k.autoplay) << what;
+        EXPECT_EQ(options.autoplayOrders, k.orders) << what;
+        EXPECT_EQ(Autoplayer(1).mode(), k.orders ? AutoplayMode::kOrders : AutoplayMode::kPassive) << what;
+    }
+    SetRequestedAutoplayMode(AutoplayMode::kPassive);
+}
+
+class AutoplayOrdersTest : public ui_test::GameDriverTest {
+protected:
+    // The frame loop without drawing, fed by the autoplayer.
+    static void Play(Autoplayer& player, std::uint32_t days) {
+        SceneMng& scenes = SceneMng::Get();
+        const std::uint32_t until = WorldState::Get().day + days;
+        for (long frame = 0; frame < 100000 && WorldState::Get().day < until; ++frame) {
+            Input().Update(player.NextFrame());
+            scenes.DispatchInput();
+            if (scenes.currentScene) scenes.currentScene->Update();
+            scenes.EndOfFrame();
+            scenes.SwitchSceneIfRequested();
+        }
+    }
+};
+
+TEST_F(AutoplayOrdersTest, AYearOfOrdersGoesThroughTheMenus) {
+    StartNewGame();
+    MarshalState::Get().influence = 100000;  // every entry affordable: the picks are what is tested
+
+    Autoplayer passive(3, AutoplayMode::kPassive);
+    Play(passive, 30);
+    EXPECT_EQ(passive.openedMenus(), 0);
+    ASSERT_EQ(WorldState::Get().day, 30u) << "the passive player keeps time running";
+
+    Autoplayer player(3, AutoplayMode::kOrders);
+    Play(player, 360);
+    EXPECT_EQ(WorldState::Get().day, 390u) << "orders never hold time";
+    EXPECT_GE(player.openedMenus(), 60);
+    // With influence to spare an order is picked, unless a choice shuts the menu first.
+    EXPECT_GE(player.chosenOrders() * 5, player.openedMenus() * 4);
+    EXPECT_LT(MarshalState::Get().influence, 100000 - 10 * 60) << "the orders were paid for";
+    EXPECT_FALSE(SelectOrderWindow::Get().IsOpen() && WorldState::Get().timeStop > 0);
+}
+
+}  // namespace

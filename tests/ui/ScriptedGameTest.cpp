@@ -2,6 +2,7 @@
 // title and the settings into a new game, then the report and the keys.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,8 @@ namespace {
 std::string Temp(const std::string& name) { return ::testing::TempDir() + name; }
 
 int Play(const std::string& script, const std::string& args) {
-    const std::string path = Temp("play.script");
+    // Tests run as parallel processes: each needs a script file of its own.
+    const std::string path = Temp("play" + std::to_string(::getpid()) + ".script");
     std::ofstream(path) << script;
     const std::string cmd = BuildPath("vantor-keep") + " --headless --seed 7 --input " + path + " " + args +
                             " >/dev/null 2>&1";

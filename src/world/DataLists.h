@@ -58,7 +58,7 @@ private:
     std::array<std::string, 5> leaders_;
 };
 
-// One row of the regiment spec table. Applying it to a regiment sets the spec
+// One row of the regiment spec table. Applying it to a regiment sets its spec
 // index to the row number, the name unless it is "NONE", and the values in
 // the order declared here.
 struct RegimentSpecRow {

@@ -102,8 +102,8 @@ std::unique_ptr<Effect> OfficeOrderHook(int office, RegionOrgan* area, Character
     return MakeOfficeOrderAction(office, area, window);
 }
 
-// The main screen is built before anything else could install the hook, so
-// it installs itself with the program.
+// Nothing else in the program knows of the order menus: linked in, they
+// give the main screen its office actions from the start.
 const bool kInstalled = [] {
     InstallOrderMenus();
     return true;

@@ -52,7 +52,9 @@ protected:
 class OpenRegimentOrderWindow : public OpenOrderWindowEffect {
 public:
     Regiment* regiment = nullptr;
-    RegionOrgan* area = nullptr;  // the area holding it
+    // The area holding it; the menu goes by the area that holds it when it
+    // opens, should the regiment have moved since the list was built.
+    RegionOrgan* area = nullptr;
     Window* window = nullptr;
 
 protected:

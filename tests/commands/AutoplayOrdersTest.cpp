@@ -21,6 +21,10 @@ bool Parse(std::vector<std::string> args, Options& options, std::string& message
 }
 
 TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
+    // The requested mode outlives the test; later runs in this process start passive.
+    struct Restore {
+        ~Restore() { SetRequestedAutoplayMode(AutoplayMode::kPassive); }
+    } restore;
     struct Case {
         std::vector<std::string> args;
         bool ok, autoplay, orders;
@@ -44,7 +48,6 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
         EXPECT_EQ(options.autoplayOrders, k.orders) << what;
         EXPECT_EQ(Autoplayer(1).mode(), k.orders ? AutoplayMode::kOrders : AutoplayMode::kPassive) << what;
     }
-    SetRequestedAutoplayMode(AutoplayMode::kPassive);
 }
 
 class AutoplayOrdersTest : public ui_test::GameDriverTest {

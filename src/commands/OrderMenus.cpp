@@ -28,72 +28,88 @@ void OpenOrderWindowEffect::Execute() {
         menu.Open(Input().mouseX, Input().mouseY, 0);
 }
 
-std::unique_ptr<OpenOrderWindowEffect> MakeOfficeOrderAction(int office, RegionOrgan* area, Window* anchorWindow) {
+namespace {
+
+template <class Open>
+std::unique_ptr<OpenOrderWindowEffect> AreaOffice(RegionOrgan* area, Window* listWindow) {
+    auto open = std::make_unique<Open>();
+    open->area = area;
+    open->window = listWindow;
+    return open;
+}
+
+template <class Open>
+std::unique_ptr<OpenOrderWindowEffect> PersonMenu(Character* person) {
+    auto open = std::make_unique<Open>();
+    open->character = person;
+    return open;
+}
+
+std::unique_ptr<OpenOrderWindowEffect> PersonAction(Character* person, Window* listWindow) {
+    const int post = person->PostOf();
+    RegionOrgan* area = AreaOf(person->region);
+    switch (person->RoleKind()) {
+        case kRoleKing: return MakeOfficeOrderAction(kOfficeKing, nullptr, listWindow, listWindow);
+        case kRolePolitician:
+            if (post == kPostPrimeMinister)
+                return MakeOfficeOrderAction(kOfficePrimeMinister, nullptr, listWindow, listWindow);
+            if (post == kPostGovernor) return MakeOfficeOrderAction(kOfficeGovernor, area, listWindow, listWindow);
+            return nullptr;
+        case kRoleMilitary:
+            if (person->SubType() != kRankGeneral) return PersonMenu<OpenMilitaryOrderWindow>(person);
+            if (post == kPostAreaCommander)
+                return MakeOfficeOrderAction(kOfficeAreaCommander, area, listWindow, listWindow);
+            if (post == kPostFrontCommander)
+                return MakeOfficeOrderAction(kOfficeFrontCommander, area, listWindow, listWindow);
+            if (post != kPostNone) return nullptr;
+            {
+                auto open = std::make_unique<OpenNormalGeneralOrderWindow>();
+                open->character = person;
+                open->area = area;
+                return open;
+            }
+        case kRoleInvestigator:
+            if (post == kPostResearchDirector)
+                return MakeOfficeOrderAction(kOfficeResearchDirector, nullptr, listWindow, listWindow);
+            return PersonMenu<OpenInvestigatorOrderWindow>(person);
+        case kRoleScholar: return PersonMenu<OpenScholarOrderWindow>(person);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<OpenOrderWindowEffect> MakeOfficeOrderAction(int office, RegionOrgan* area, Window* anchorWindow,
+                                                             Window* listWindow) {
     std::unique_ptr<OpenOrderWindowEffect> action;
     switch (office) {
         case kOfficeKing: action = std::make_unique<OpenKingOrderWindow>(); break;
         case kOfficePrimeMinister: action = std::make_unique<OpenMinisterOrderWindow>(); break;
         case kOfficeResearchDirector: action = std::make_unique<OpenDirectorOrderWindow>(); break;
-        case kOfficeGovernor: {
-            auto open = std::make_unique<OpenGovernorOrderWindow>();
-            open->area = area;
-            action = std::move(open);
-            break;
-        }
-        case kOfficeAreaCommander: {
-            auto open = std::make_unique<OpenCaptainGeneralOrderWindow>();
-            open->area = area;
-            action = std::move(open);
-            break;
-        }
-        case kOfficeFrontCommander: {
-            auto open = std::make_unique<OpenFrontGeneralOrderWindow>();
-            open->area = area;
-            action = std::move(open);
-            break;
-        }
+        case kOfficeGovernor: action = AreaOffice<OpenGovernorOrderWindow>(area, listWindow); break;
+        case kOfficeAreaCommander: action = AreaOffice<OpenCaptainGeneralOrderWindow>(area, listWindow); break;
+        case kOfficeFrontCommander: action = AreaOffice<OpenFrontGeneralOrderWindow>(area, listWindow); break;
         default: return nullptr;
     }
     action->anchorWindow = anchorWindow;
     return action;
 }
 
-std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person) {
+std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, Window* listWindow) {
     if (!person || !person->role) return nullptr;
-    const int post = person->PostOf();
-    switch (person->RoleKind()) {
-        case kRoleKing: return std::make_unique<OpenKingOrderWindow>();
-        case kRolePolitician:
-            if (post == kPostPrimeMinister) return std::make_unique<OpenMinisterOrderWindow>();
-            if (post == kPostGovernor) return MakeOfficeOrderAction(kOfficeGovernor, AreaOf(person->region), nullptr);
-            return nullptr;
-        case kRoleMilitary: {
-            if (person->SubType() != kRankGeneral) {
-                auto open = std::make_unique<OpenMilitaryOrderWindow>();
-                open->character = person;
-                return open;
-            }
-            RegionOrgan* area = AreaOf(person->region);
-            if (post == kPostAreaCommander) return MakeOfficeOrderAction(kOfficeAreaCommander, area, nullptr);
-            if (post == kPostFrontCommander) return MakeOfficeOrderAction(kOfficeFrontCommander, area, nullptr);
-            auto open = std::make_unique<OpenNormalGeneralOrderWindow>();
-            open->character = person;
-            open->area = area;
-            return open;
-        }
-        case kRoleInvestigator: {
-            if (post == kPostResearchDirector) return std::make_unique<OpenDirectorOrderWindow>();
-            auto open = std::make_unique<OpenInvestigatorOrderWindow>();
-            open->character = person;
-            return open;
-        }
-        case kRoleScholar: {
-            auto open = std::make_unique<OpenScholarOrderWindow>();
-            open->character = person;
-            return open;
-        }
-        default: return nullptr;
-    }
+    std::unique_ptr<OpenOrderWindowEffect> action = PersonAction(person, listWindow);
+    if (action) action->anchorWindow = listWindow;
+    return action;
+}
+
+std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
+                                                               Window* listWindow) {
+    auto open = std::make_unique<OpenRegimentOrderWindow>();
+    open->regiment = regiment;
+    open->area = area;
+    open->window = listWindow;
+    open->anchorWindow = listWindow;
+    return open;
 }
 
 namespace {

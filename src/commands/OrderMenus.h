@@ -4,13 +4,13 @@
 // the clicked widget. Orders that cannot be given now show as grey lines or
 // not at all. The menu is built afresh from the world every time it opens.
 //
-// Attaching an opening action to a widget of a list window:
-//     auto open = std::make_unique<OpenMilitaryOrderWindow>();
-//     open->character = officer;
-//     open->anchorWindow = this;      // the window that holds the widget
-//     widget->AddLeftAction(std::move(open))->Bind(widget);
-// MakePersonOrderAction picks the right one for a person. The offices of
-// the main screen get theirs through MainScreenHooks (installed here).
+// Attaching an opening action to a widget of a list window (a person's
+// portrait, a regiment's name):
+//     if (auto open = MakePersonOrderAction(person, this))
+//         widget->AddLeftAction(std::move(open))->Bind(widget);
+//     widget->AddLeftAction(MakeRegimentOrderAction(regiment, area, this))->Bind(widget);
+// The offices of the main screen get theirs through MainScreenHooks
+// (installed here).
 #pragma once
 
 #include <memory>
@@ -153,13 +153,19 @@ protected:
 };
 
 // ---- choosing the action -------------------------------------------------------------
-// The opening action of an office of the main screen (OfficeKind of
-// ui/MainScreen.h); null for an office without orders.
-std::unique_ptr<OpenOrderWindowEffect> MakeOfficeOrderAction(int office, RegionOrgan* area, Window* anchorWindow);
-// The opening action for a person listed by role: a general without post,
-// an officer, a researcher or a scholar; null for anyone else (who takes no
-// orders from a list).
-std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person);
+// The opening action of an office (OfficeKind of ui/MainScreen.h); null for
+// an office without orders. `anchorWindow` holds the clicked widget;
+// `listWindow`, when a list window opened the menu, is rebuilt after a
+// commander's dismissal.
+std::unique_ptr<OpenOrderWindowEffect> MakeOfficeOrderAction(int office, RegionOrgan* area, Window* anchorWindow,
+                                                             Window* listWindow = nullptr);
+// The opening action for a person by role and post: the offices, a general
+// without post, an officer, a researcher or a scholar; null for anyone who
+// takes no orders. `listWindow`: the list window that shows the person.
+std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, Window* listWindow = nullptr);
+// The opening action for a regiment of the area, shown in `listWindow`.
+std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
+                                                               Window* listWindow);
 // Lets the main screen's office portraits open their order menus. Done once
 // at start-up; calling it again changes nothing.
 void InstallOrderMenus();

@@ -449,3 +449,33 @@ TEST_F(OrderMenuTest, OfficePortraitsOfTheMainScreenOpenTheirMenus) {
     EXPECT_EQ(menu.y, portrait->y - 5);
     SceneMng::Get().inputTarget = nullptr;
 }
+
+TEST_F(OrderMenuTest, ListWindowsOpenMenusBesideTheirWidgetsAndAreRebuiltAfterwards) {
+    Character& commander = Commander(WestArea(), kPostAreaCommander, "方面");
+    Regiment& regiment = AddRegiment(WestArea(), kClassInfantry);
+    Window list;
+    list.x = 100;
+    list.y = 50;
+    Object name;
+    name.x = 71;
+    name.y = 200;
+    name.width = 80;
+    name.height = 14;
+    name.AddLeftAction(MakeRegimentOrderAction(&regiment, &WestArea(), &list))->Bind(&name);
+    name.OnLeftClick();
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    ASSERT_TRUE(menu.IsOpen());
+    EXPECT_EQ(menu.x, 100 + 71 + 80 + 5);
+    EXPECT_EQ(menu.y, 50 + 200 - 5);
+    EXPECT_EQ(CommandTypes(*Entry("東部地方へ移動する")), (std::vector<int>{47, 38}))
+        << "the list is rebuilt for the area";
+
+    // A commander's dismissal rebuilds the list that showed him; from the
+    // main screen, which reads its offices live, it need not.
+    for (Window* shown : {static_cast<Window*>(nullptr), &list}) {
+        std::unique_ptr<OpenOrderWindowEffect> open =
+            shown ? MakePersonOrderAction(&commander, shown) : MakeOfficeOrderAction(kOfficeAreaCommander, &WestArea(), nullptr);
+        open->Execute();
+        EXPECT_EQ(CommandTypes(*Entry("罷免する")).back() == 48, shown != nullptr);
+    }
+}

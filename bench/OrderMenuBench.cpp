@@ -76,13 +76,11 @@ std::unique_ptr<OpenOrderWindowEffect> Opener(int kind) {
                 return c.RoleKind() == kRoleMilitary && c.SubType() == kRankGeneral && c.PostOf() == kPostNone;
             }));
         case 5:
-            return MakePersonOrderAction(FirstWith([](const Character& c) {
-                return c.RoleKind() == kRoleMilitary && c.SubType() == kRankColonel;
-            }));
+            return MakePersonOrderAction(FirstWith(
+                [](const Character& c) { return c.RoleKind() == kRoleMilitary && c.SubType() == kRankColonel; }));
         case 6:
-            return MakePersonOrderAction(FirstWith([](const Character& c) {
-                return c.RoleKind() == kRoleInvestigator && c.PostOf() == kPostNone;
-            }));
+            return MakePersonOrderAction(FirstWith(
+                [](const Character& c) { return c.RoleKind() == kRoleInvestigator && c.PostOf() == kPostNone; }));
         case 7:
             return MakePersonOrderAction(FirstWith([](const Character& c) { return c.RoleKind() == kRoleScholar; }));
         case 8: return MakeOfficeOrderAction(kOfficeKing, nullptr, nullptr);
@@ -91,8 +89,8 @@ std::unique_ptr<OpenOrderWindowEffect> Opener(int kind) {
     }
 }
 
-const char* const kMenuNames[] = {"regiment", "area commander", "front commander", "governor",
-                                  "general",  "officer",        "researcher",      "scholar",
+const char* const kMenuNames[] = {"regiment", "area commander", "front commander",  "governor",
+                                  "general",  "officer",        "researcher",       "scholar",
                                   "king",     "prime minister", "research director"};
 
 void BM_OpenOrderMenu(benchmark::State& state) {

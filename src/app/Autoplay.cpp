@@ -42,8 +42,7 @@ bool Covered(const Window& w, int x, int y) {
             above = true;
             continue;
         }
-        if (above && x >= other->x && x <= other->x + other->width && y >= other->y &&
-            y <= other->y + other->height)
+        if (above && x >= other->x && x <= other->x + other->width && y >= other->y && y <= other->y + other->height)
             return true;
     }
     return false;
@@ -156,7 +155,8 @@ void Autoplayer::ChooseOrder(const Window& menu) {
         PressAt(rightX, rightY, 2);
         return;
     }
-    const CommandOrderObj* pick = affordable[static_cast<size_t>(random_.Draw(static_cast<int>(affordable.size()) - 1))];
+    const CommandOrderObj* pick =
+        affordable[static_cast<size_t>(random_.Draw(static_cast<int>(affordable.size()) - 1))];
     if (PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2), 1))
         ++ordered_;
 }
@@ -194,7 +194,8 @@ bool Autoplayer::OpenOffScreenMenu(int pick) {
         for (RegionOrgan* area : Areas())
             for (const auto& r : area->regiments) regiments.emplace_back(r.get(), area);
         if (regiments.empty()) return false;
-        const auto [regiment, area] = regiments[static_cast<size_t>(random_.Draw(static_cast<int>(regiments.size()) - 1))];
+        const auto [regiment, area] =
+            regiments[static_cast<size_t>(random_.Draw(static_cast<int>(regiments.size()) - 1))];
         auto regimentMenu = std::make_unique<OpenRegimentOrderWindow>();
         regimentMenu->regiment = regiment;
         regimentMenu->area = area;

@@ -122,7 +122,9 @@ int RunGame(const Options& given) {
     while (windowOpen && !GameExit::Get().quit) {
         if (options.frames && frame >= *options.frames) break;
         if (options.untilDay && world.day >= static_cast<std::uint64_t>(*options.untilDay)) break;
-        platform::ClearScreen();
+        // Without drawing, clearing and presenting the off-screen surface would
+        // be most of a frame's cost for nothing.
+        if (!options.noDraw) platform::ClearScreen();
         if (scripted)
             Input().Update(script.Frame(frame));
         else if (options.autoplay)
@@ -140,7 +142,7 @@ int RunGame(const Options& given) {
         }
         scenes.EndOfFrame();
         scenes.SwitchSceneIfRequested();
-        platform::Present();
+        if (!options.noDraw) platform::Present();
         windowOpen = platform::ProcessMessages();
         ++frame;
         if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && world.day != checkedDay) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "commands/RegimentCommands.h"
 #include "events/EventMng.h"
@@ -47,12 +48,13 @@ std::string InvariantChecker::CheckNumbers() const {
 
 std::string InvariantChecker::CheckPeople() {
     const WorldState& w = WorldState::Get();
-    std::set<int> ids;
-    std::set<const Character*> seen;
+    byId_.clear();
     for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children, &w.demons, &w.fairies}) {
         for (const auto& c : *list) {
-            if (!seen.insert(c.get()).second) return Describe(*c) + " is in two lists";
-            if (!ids.insert(c->id).second) return "two characters share the id " + std::to_string(c->id);
+            const auto [at, fresh] = byId_.emplace(c->id, c.get());
+            if (fresh) continue;
+            if (at->second == c.get()) return Describe(*c) + " is in two lists";
+            return "two characters share the id " + std::to_string(c->id);
         }
     }
     for (const auto& c : w.departed)
@@ -60,20 +62,23 @@ std::string InvariantChecker::CheckPeople() {
             return Describe(*c) + " has departed but is neither dead nor retired";
     for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children}) {
         for (const auto& c : *list) {
-            const int friendliness = c->Friendliness();
-            if (friendliness < 0 || friendliness > 100)
-                return Describe(*c) + " has friendliness " + std::to_string(friendliness);
-            auto& before = knowledge_[c->id];
-            std::vector<int> now(c->knowledge.begin(), c->knowledge.end());
-            for (size_t i = 0; i < before.size() && i < now.size(); ++i)
-                if (now[i] < before[i])
-                    return Describe(*c) + ": knowledge counter " + std::to_string(i) + " fell from " +
-                           std::to_string(before[i]) + " to " + std::to_string(now[i]);
-            before = std::move(now);
+            // The shown friendliness is clamped; the stored base is what
+            // the commands and the daily drift move.
+            if (c->friendlinessBase < 0 || c->friendlinessBase > 100)
+                return Describe(*c) + " has friendliness base " + std::to_string(c->friendlinessBase);
+            auto [before, fresh] = knowledge_.try_emplace(c->id, c->knowledge);
+            if (!fresh) {
+                for (size_t i = 0; i < c->knowledge.size(); ++i)
+                    if (c->knowledge[i] < before->second[i])
+                        return Describe(*c) + ": knowledge counter " + std::to_string(i) + " fell from " +
+                               std::to_string(before->second[i]) + " to " + std::to_string(c->knowledge[i]);
+                before->second = c->knowledge;
+            }
             for (const Tie& t : c->ties) {
                 if (t.kind != kTieSpouse) continue;
-                const Character* s = w.FindAnyCharacter(t.id);
-                if (!s) return Describe(*c) + " is married to a character in no list";
+                const auto spouse = byId_.find(t.id);
+                if (spouse == byId_.end()) return Describe(*c) + " is married to a character in no list";
+                const Character* s = spouse->second;
                 if (s->sex == c->sex) return Describe(*c) + " has a spouse of the same sex";
                 if (!FindTie(s->ties, c->id, kTieSpouse)) return Describe(*c) + "'s spouse tie is not returned";
             }
@@ -94,24 +99,25 @@ std::string InvariantChecker::CheckEvents() const {
 
 namespace {
 
-std::string CheckRegiment(const Regiment& r, bool kingdom) {
-    const std::string who = "regiment " + std::to_string(r.id) + " (" + r.name + ")";
-    if (r.loss < 0 || r.loss > 10000) return who + " has loss " + std::to_string(r.loss);
+std::string CheckRegiment(const Regiment& r, bool kingdom,
+                          const std::unordered_map<int, const Character*>& byId) {
+    const auto who = [&r] { return "regiment " + std::to_string(r.id) + " (" + r.name + ")"; };
+    if (r.loss < 0 || r.loss > 10000) return who() + " has loss " + std::to_string(r.loss);
     if (r.commandControl < 0 || r.commandControl > 10000)
-        return who + " has command and control " + std::to_string(r.commandControl);
+        return who() + " has command and control " + std::to_string(r.commandControl);
     const int top = kingdom ? 300 : 150;
     if (r.strategicAdvantage < 50 || r.strategicAdvantage > top)
-        return who + " has strategic advantage " + std::to_string(r.strategicAdvantage);
+        return who() + " has strategic advantage " + std::to_string(r.strategicAdvantage);
     if (!kingdom) return {};
-    const WorldState& w = WorldState::Get();
     for (int officerId : r.officers) {
-        const Character* o = w.FindCharacter(officerId);
-        if (!o) return who + " lists officer " + std::to_string(officerId) + ", who is in no list";
+        const auto found = byId.find(officerId);
+        const Character* o = found == byId.end() ? nullptr : found->second;
+        if (!o) return who() + " lists officer " + std::to_string(officerId) + ", who is in no list";
         if (o->RegimentId() != r.id)
-            return who + " lists " + Describe(*o) + ", who serves regiment " + std::to_string(o->RegimentId());
+            return who() + " lists " + Describe(*o) + ", who serves regiment " + std::to_string(o->RegimentId());
     }
     if (r.commander && std::find(r.officers.begin(), r.officers.end(), r.commander->id) == r.officers.end())
-        return who + " is commanded by " + Describe(*r.commander) + ", who is not one of its officers";
+        return who() + " is commanded by " + Describe(*r.commander) + ", who is not one of its officers";
     return {};
 }
 
@@ -155,7 +161,7 @@ std::string InvariantChecker::CheckRealm() const {
                 !p.empty())
                 return p;
         for (const auto& r : area->regiments) {
-            if (std::string p = CheckRegiment(*r, true); !p.empty()) return name + ": " + p;
+            if (std::string p = CheckRegiment(*r, true, byId_); !p.empty()) return name + ": " + p;
             if (r->advanceScheduled != (pendingMoves.count(r->id) > 0))
                 return name + ": regiment " + std::to_string(r->id) + " has its advance flag " +
                        (r->advanceScheduled ? "set with no move pending" : "clear with a move pending");
@@ -173,6 +179,6 @@ std::string InvariantChecker::CheckRealm() const {
         if (s < 5) return "a Demon strength fell to " + std::to_string(s);
     for (const auto& front : demon.fronts)
         for (const auto& r : front)
-            if (std::string p = CheckRegiment(*r, false); !p.empty()) return "Demon front: " + p;
+            if (std::string p = CheckRegiment(*r, false, byId_); !p.empty()) return "Demon front: " + p;
     return {};
 }

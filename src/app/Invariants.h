@@ -2,9 +2,11 @@
 // that long unattended runs catch the first day anything goes wrong.
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
-#include <vector>
+#include <unordered_map>
+
+#include "world/Character.h"
 
 class InvariantChecker {
 public:
@@ -20,5 +22,8 @@ private:
 
     // Knowledge counters seen at the last check, by character id: they may
     // only grow.
-    std::map<int, std::vector<int>> knowledge_;
+    std::unordered_map<int, std::array<int, kKnowledgeCount>> knowledge_;
+    // Everyone by id, rebuilt at each check; kept as a member so a long run
+    // does not allocate it afresh every day.
+    std::unordered_map<int, const Character*> byId_;
 };

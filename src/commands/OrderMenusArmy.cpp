@@ -114,9 +114,8 @@ bool OpenCaptainGeneralOrderWindow::Build(SelectOrderWindow& menu) {
                 a.number = regimentClass;
                 a.area = area;
             });
-            AppendRegist<RegistChangeGold>(entry, [&](RegistAction& a) {
-                a.amount = -static_cast<int>(std::trunc(area->Upkeep(regimentClass)));
-            });
+            AppendRegist<RegistChangeGold>(
+                entry, [&](RegistAction& a) { a.amount = -static_cast<int>(std::trunc(area->Upkeep(regimentClass))); });
             AppendPayment(entry);
             AppendCloseMenu(entry);
         }

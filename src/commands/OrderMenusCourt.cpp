@@ -75,9 +75,11 @@ bool OpenMinisterOrderWindow::Build(SelectOrderWindow& menu) {
     Character* minister = CentralOrgan::Get().primeMinister;
     if (!Addressable(minister)) return false;
 
-    AddRateOrder(menu, "軍事費率の引き上げを要求する", *minister, kRaisePoints, PriceByIdeology(kRaisePrice, *minister));
+    AddRateOrder(menu, "軍事費率の引き上げを要求する", *minister, kRaisePoints,
+                 PriceByIdeology(kRaisePrice, *minister));
     if (FinanceState::Get().militaryRate > kLowestRateToCut)
-        AddRateOrder(menu, "軍事費率の低下を提案する", *minister, kLowerPoints, PriceByIdeology(kLowerPrice, *minister));
+        AddRateOrder(menu, "軍事費率の低下を提案する", *minister, kLowerPoints,
+                     PriceByIdeology(kLowerPrice, *minister));
     AddPraiseAndBlame(menu, *minister);
     AddMeeting(menu, *minister);
     return true;

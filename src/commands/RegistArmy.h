@@ -53,8 +53,8 @@ using RegistChangeOrganDoctrine = RegistCommand<ChangeOrganDoctrine, RegistSette
 using RegistChangeCaptainFront = RegistCommand<ChangeCaptainFront, RegistSetter::kArea>;
 using RegistDischargeFrontGeneral = RegistCommand<DischargeFrontGeneral, RegistSetter::kArea>;
 // character: the general; postSlot: the commander post he takes.
-using RegistChangeNormalGeneral = RegistCommand<ChangeNormalGeneral, RegistSetter::kArea, RegistSetter::kCharacter,
-                                                RegistSetter::kPostSlot>;
+using RegistChangeNormalGeneral =
+    RegistCommand<ChangeNormalGeneral, RegistSetter::kArea, RegistSetter::kCharacter, RegistSetter::kPostSlot>;
 // area: the destination.
 using RegistChangeGeneralRegion = RegistCommand<ChangeGeneralRegion, RegistSetter::kArea, RegistSetter::kCharacter>;
 using RegistChangeMilitary = RegistCommand<ChangeMilitary, RegistSetter::kCharacter>;

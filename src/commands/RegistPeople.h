@@ -24,8 +24,7 @@ using RegistChangeFameThinking =
 using RegistChangeResource =
     RegistCommand<ChangeResource, RegistSetter::kCharacter, RegistSetter::kAmount, RegistSetter::kFactor>;
 using RegistChangeLeaderShip = RegistCommand<ChangeLeaderShip, RegistSetter::kCharacter, RegistSetter::kAmount>;
-using RegistChangeIntelligence =
-    RegistCommand<ChangeIntelligence, RegistSetter::kCharacter, RegistSetter::kAmount>;
+using RegistChangeIntelligence = RegistCommand<ChangeIntelligence, RegistSetter::kCharacter, RegistSetter::kAmount>;
 using RegistChangeVitallity = RegistCommand<ChangeVitallity, RegistSetter::kCharacter, RegistSetter::kAmount>;
 
 // flag 1 gains the trait `number`, 0 loses it.

@@ -91,11 +91,17 @@ TEST_F(OrderMenuTest, RegimentMenuOffersTheMovesItCanMake) {
         Lines lines;
     };
     const std::vector<Case> cases = {
-        {&SouthArea(), kRegimentFront, false,
+        {&SouthArea(),
+         kRegimentFront,
+         false,
          {"(前線へ移動させる)", "後方へ移動させる", "東部地方へ移動する", "西部地方へ移動する", "連隊を解散する"}},
-        {&WestArea(), kRegimentRear, false,
+        {&WestArea(),
+         kRegimentRear,
+         false,
          {"前線へ移動させる", "(後方へ移動させる)", "東部地方へ移動する", "南部地方へ移動する", "連隊を解散する"}},
-        {&EastArea(), kRegimentFront, false,
+        {&EastArea(),
+         kRegimentFront,
+         false,
          {"(前線へ移動させる)", "後方へ移動させる", "西部地方へ移動する", "南部地方へ移動する", "連隊を解散する"}},
         {&EastArea(), kRegimentRear, true, {"(現在、移動中です)"}},
     };
@@ -140,8 +146,8 @@ TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
     const std::string adopt3 = ResearchMng::DoctrineName(3) + "を採用させる";
 
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
-    EXPECT_EQ(MenuLines(), (Lines{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる", "罷免する",
-                                  "会談する"}))
+    EXPECT_EQ(MenuLines(), (Lines{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる",
+                                  "罷免する", "会談する"}))
         << "summon technology below level 1";
     const CommandOrderObj& cavalry = *Entry("騎兵連隊の編成を命じる");
     EXPECT_EQ(cavalry.GetValue(), 20);
@@ -162,8 +168,8 @@ TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
     SouthArea().newRegimentPending = true;
     SouthArea().doctrine = 0;
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
-    EXPECT_EQ(MenuLines(), (Lines{"(連隊を編成中です)", adopt3, ResearchMng::DoctrineName(5) + "を採用させる", "罷免する",
-                                  "会談する"}));
+    EXPECT_EQ(MenuLines(), (Lines{"(連隊を編成中です)", adopt3, ResearchMng::DoctrineName(5) + "を採用させる",
+                                  "罷免する", "会談する"}));
 
     SouthArea().areaCommander = nullptr;
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
@@ -181,16 +187,23 @@ TEST_F(OrderMenuTest, FrontCommanderMenuFollowsStanceAndWaitingRegiments) {
         Lines lines;
     };
     const std::vector<Case> cases = {
-        {kStanceAttack, false, {{1, false}, {0, false}, {0, false}},
+        {kStanceAttack,
+         false,
+         {{1, false}, {0, false}, {0, false}},
          {"(攻勢を命じる)", "防勢を命じる", "全軍退却", "方面司令官に任命する", "罷免する", "会談する"}},
-        {kStanceDefence, false, {{1, false}, {1, false}, {0, false}},
+        {kStanceDefence,
+         false,
+         {{1, false}, {1, false}, {0, false}},
          {"攻勢を命じる", "(防勢を命じる)", "全部隊進軍", "方面司令官に任命する", "罷免する", "会談する"}},
-        {kStanceDefence, true, {{1, false}, {1, true}, {0, true}, {0, true}},
+        {kStanceDefence,
+         true,
+         {{1, false}, {1, true}, {0, true}, {0, true}},
          {"(作戦変更中です)", "方面司令官に任命する", "罷免する", "会談する"}},
     };
     for (const Case& k : cases) {
         EastArea().regiments.clear();
-        for (const auto& [rear, moving] : k.regiments) AddRegiment(EastArea(), kClassInfantry, rear).advanceScheduled = moving;
+        for (const auto& [rear, moving] : k.regiments)
+            AddRegiment(EastArea(), kClassInfantry, rear).advanceScheduled = moving;
         EastArea().stance = k.stance;
         EastArea().stancePending = k.pending;
         OpenMenu<OpenFrontGeneralOrderWindow>([](auto& open) { open.area = &EastArea(); });
@@ -266,8 +279,8 @@ TEST_F(OrderMenuTest, KingAndMinisterMenusFollowFacilitiesAndTheRate) {
         minister.ideology = k.ideology;
         FinanceState::Get().militaryRate = 1.0;
         OpenMenu<OpenMinisterOrderWindow>();
-        EXPECT_EQ(MenuLines(), (Lines{"軍事費率の引き上げを要求する", "軍事費率の低下を提案する", "賞賛する", "非難する",
-                                      "会談する"}));
+        EXPECT_EQ(MenuLines(), (Lines{"軍事費率の引き上げを要求する", "軍事費率の低下を提案する", "賞賛する",
+                                      "非難する", "会談する"}));
         EXPECT_EQ(Entry("軍事費率の引き上げを要求する")->GetValue(), k.raise) << "ideology " << k.ideology;
         EXPECT_EQ(Entry("軍事費率の低下を提案する")->GetValue(), k.lower) << "ideology " << k.ideology;
     }
@@ -474,7 +487,8 @@ TEST_F(OrderMenuTest, ListWindowsOpenMenusBesideTheirWidgetsAndAreRebuiltAfterwa
     // main screen, which reads its offices live, it need not.
     for (Window* shown : {static_cast<Window*>(nullptr), &list}) {
         std::unique_ptr<OpenOrderWindowEffect> open =
-            shown ? MakePersonOrderAction(&commander, shown) : MakeOfficeOrderAction(kOfficeAreaCommander, &WestArea(), nullptr);
+            shown ? MakePersonOrderAction(&commander, shown)
+                  : MakeOfficeOrderAction(kOfficeAreaCommander, &WestArea(), nullptr);
         open->Execute();
         EXPECT_EQ(CommandTypes(*Entry("罷免する")).back() == 48, shown != nullptr);
     }

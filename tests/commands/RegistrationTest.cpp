@@ -93,10 +93,11 @@ TEST_F(RegistrationTest, PriceFollowsTheAffinityAndIsPaidOnlyWhenCovered) {
             a.character = &person;
             a.amount = 3;
         });
-        PriceCommand(*AppendRegist<RegistChangeFame>(entry, [&](RegistAction& a) {
-            a.character = &person;
-            a.factor = 1.2;
-        }),
+        PriceCommand(*AppendRegist<RegistChangeFame>(entry,
+                                                     [&](RegistAction& a) {
+                                                         a.character = &person;
+                                                         a.factor = 1.2;
+                                                     }),
                      10);
         AppendPayment(entry);
         EXPECT_EQ(entry.GetValue(), k.price) << "affinity " << k.affinity;
@@ -131,7 +132,8 @@ TEST_F(RegistrationTest, MovingOrdersMarkTheWorldWhenTheyAreChosen) {
         std::function<bool()> marked;
     };
     const std::vector<Case> cases = {
-        {"to the front", [&](auto& e) { AppendRegist<RegistReplaceRegiment>(e, [&](auto& a) { a.regiment = &regiment; }); },
+        {"to the front",
+         [&](auto& e) { AppendRegist<RegistReplaceRegiment>(e, [&](auto& a) { a.regiment = &regiment; }); },
          [&] { return regiment.advanceScheduled; }},
         {"to another area",
          [&](auto& e) {
@@ -185,7 +187,8 @@ TEST_F(RegistrationTest, TheLineMoveTakesItsDirectionAtTheClick) {
 
 TEST_F(RegistrationTest, ActionsHandTheirCellsToTheRightSetters) {
     Character& general = Person(std::make_unique<Military>(kRankGeneral), "将", kRegionEast);
-    Character& holder = Person(WithPost(std::make_unique<Military>(kRankGeneral), kPostFrontCommander), "前", kRegionEast);
+    Character& holder =
+        Person(WithPost(std::make_unique<Military>(kRankGeneral), kPostFrontCommander), "前", kRegionEast);
     Character& other = Person(std::make_unique<Politician>(), "乙");
     EastArea().frontCommander = &holder;
 

@@ -114,8 +114,22 @@ std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regimen
 
 namespace {
 
-std::unique_ptr<Effect> OfficeOrderHook(int office, RegionOrgan* area, Character* const*, Window* window) {
-    return MakeOfficeOrderAction(office, area, window);
+std::unique_ptr<Effect> OfficeOrderHook(int office, RegionOrgan* area, Character* const*, Window* anchorWindow,
+                                        Window* listWindow) {
+    return MakeOfficeOrderAction(office, area, anchorWindow, listWindow);
+}
+
+std::unique_ptr<Effect> PersonOrderHook(Character* person, Window* anchorWindow, Window* listWindow) {
+    std::unique_ptr<OpenOrderWindowEffect> action = MakePersonOrderAction(person, listWindow);
+    if (action) action->anchorWindow = anchorWindow;
+    return action;
+}
+
+std::unique_ptr<Effect> RegimentOrderHook(Regiment* regiment, RegionOrgan* area, Window* anchorWindow,
+                                          Window* listWindow) {
+    std::unique_ptr<OpenOrderWindowEffect> action = MakeRegimentOrderAction(regiment, area, listWindow);
+    action->anchorWindow = anchorWindow;
+    return action;
 }
 
 // Nothing else in the program knows of the order menus: linked in, they
@@ -127,4 +141,9 @@ const bool kInstalled = [] {
 
 }  // namespace
 
-void InstallOrderMenus() { MainScreenHooks::Get().officeOrderAction = &OfficeOrderHook; }
+void InstallOrderMenus() {
+    MainScreenHooks& hooks = MainScreenHooks::Get();
+    hooks.officeOrderAction = &OfficeOrderHook;
+    hooks.personOrderAction = &PersonOrderHook;
+    hooks.regimentOrderAction = &RegimentOrderHook;
+}

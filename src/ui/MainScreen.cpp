@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
 #include "ui/OpenEffects.h"
+#include "ui/StatePages.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsText.h"
@@ -62,7 +63,7 @@ ShowExponentGraphObj* AddBlock(Window& window, Character* const* slot, double x,
 void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* area, Character* const* slot,
                     Window* window) {
     if (auto make = MainScreenHooks::Get().officeOrderAction)
-        if (std::unique_ptr<Effect> action = make(office, area, slot, window)) {
+        if (std::unique_ptr<Effect> action = make(office, area, slot, window, nullptr)) {
             action->Bind(portrait);
             portrait->AddLeftAction(std::move(action));
         }
@@ -83,8 +84,20 @@ void AddDevelopment(Window& window, const int* development) {
     window.AddObject(std::move(value));
 }
 
+// The state page of an area, or of the central government for null.
 void OpenAreaPage(RegionOrgan* area) {
-    if (auto open = MainScreenHooks::Get().openAreaPage) open(area);
+    constexpr double kX = 100, kY = 50, kWidth = 600, kHeight = 500;
+    SceneMng& scenes = SceneMng::Get();
+    if (!area) {
+        scenes.OpenWindow(std::make_unique<CenterStateWindow>(), kX, kY, kWidth, kHeight);
+        return;
+    }
+    Window* page = scenes.AppendWindow(std::make_unique<SomeRegionStateWindow>());
+    page->x = kX;
+    page->y = kY;
+    page->width = kWidth;
+    page->height = kHeight;
+    page->SetRegion(area);
 }
 
 template <class W>

@@ -11,6 +11,7 @@
 
 class Character;
 class RegionOrgan;
+class Regiment;
 class ShowExponentGraphObj;
 
 // The offices whose portraits open an order menu.
@@ -23,18 +24,25 @@ enum OfficeKind : int {
     kOfficeFrontCommander = 5,
 };
 
-// What the main screen needs from the order menus and the state windows,
-// which provide it. Unset, a portrait's left click and a right click between
-// an area's widgets do nothing.
+// What the screens need from the order menus, which provide it. Unset, a
+// portrait's or a regiment's left click does nothing.
+//
+// `anchorWindow` holds the clicked widget (the menu opens beside it once the
+// action is bound to the widget with Bind); `listWindow`, when a state page
+// shows the widget, is the page rebuilt after orders that change it.
 struct MainScreenHooks {
     // The action that opens the order menu of an office (OpenKingOrderWindow
     // and the like): `area` is null for the central offices, `slot` where
-    // the office keeps its holder, `window` the window that shows it. The
-    // action is then bound (Bind) to the portrait it opens the menu beside.
+    // the office keeps its holder.
     std::unique_ptr<Effect> (*officeOrderAction)(int office, RegionOrgan* area, Character* const* slot,
-                                                 Window* window) = nullptr;
-    // Opens the state page of an area, or of the central government for null.
-    void (*openAreaPage)(RegionOrgan* area) = nullptr;
+                                                 Window* anchorWindow, Window* listWindow) = nullptr;
+    // The action for a person by role and post; null for anyone who takes
+    // no orders.
+    std::unique_ptr<Effect> (*personOrderAction)(Character* person, Window* anchorWindow,
+                                                 Window* listWindow) = nullptr;
+    // The action for a regiment of the area.
+    std::unique_ptr<Effect> (*regimentOrderAction)(Regiment* regiment, RegionOrgan* area, Window* anchorWindow,
+                                                   Window* listWindow) = nullptr;
 
     static MainScreenHooks& Get();
 };

@@ -1,7 +1,7 @@
 #include "ui/OpenEffects.h"
 
 #include "app/SceneMng.h"
-#include "ui/SubWindows.h"
+#include "ui/StatePages.h"
 #include "world/WorldState.h"
 
 namespace {

@@ -101,6 +101,17 @@ double RegionOrgan::Upkeep(int regimentClass) const {
     return base - f / 100.0 * base;
 }
 
+std::string TerrainName(int terrain) {
+    switch (terrain) {
+        case kTerrainPlain: return "平原地帯";
+        case kTerrainMountain: return "山岳地帯";
+        case kTerrainForest: return "森林地帯";
+        case kTerrainRiver: return "河川地帯";
+        case kTerrainSwamp: return "湿地帯";
+        default: return {};
+    }
+}
+
 double RegionOrgan::TerrainFactorOf(int t) {
     switch (t) {
         case kTerrainMountain: return 0.6;

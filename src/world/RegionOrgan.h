@@ -20,6 +20,9 @@ enum Terrain : int {
     kTerrainSwamp = 4,     // 湿地帯
 };
 
+// 平原地帯 .. 湿地帯; "" for anything else.
+std::string TerrainName(int terrain);
+
 enum Stance : int { kStanceAttack = 0, kStanceDefence = 1 };
 
 constexpr int kTerritoryMax = 10000;

@@ -7,7 +7,7 @@
 #include "UiTestSupport.h"
 #include "app/SceneMng.h"
 #include "ui/OpenEffects.h"
-#include "ui/SubWindows.h"
+#include "ui/StatePages.h"
 #include "world/Character.h"
 
 namespace {

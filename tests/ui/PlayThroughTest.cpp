@@ -17,7 +17,7 @@
 #include "ui/EventMessageWindow.h"
 #include "ui/MainWindows.h"
 #include "ui/PopUps.h"
-#include "ui/SubWindows.h"
+#include "ui/StatePages.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsSettings.h"
@@ -270,7 +270,7 @@ public:
     Object* portrait = nullptr;
 };
 
-std::unique_ptr<Effect> MakeProbeMenuAction(int office, RegionOrgan*, Character* const*, Window* window) {
+std::unique_ptr<Effect> MakeProbeMenuAction(int office, RegionOrgan*, Character* const*, Window* window, Window*) {
     if (office != kOfficeKing) return nullptr;
     return std::make_unique<OpenProbeMenu>(window);
 }

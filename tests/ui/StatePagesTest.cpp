@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameDriver.h"
+#include "UiTestSupport.h"
+#include "app/SceneMng.h"
+#include "commands/RegimentCommands.h"
+#include "ui/CommandOrderObj.h"
+#include "ui/OpenEffects.h"
+#include "ui/PopUps.h"
+#include "ui/StatePages.h"
+#include "ui/Widgets.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
+#include "world/RegionOrgan.h"
+#include "world/WorldRecords.h"
+
+namespace {
+
+// ---- the list machinery ----------------------------------------------------------------
+
+class ScrollListTest : public ui_test::UiTest {
+protected:
+    // A list at (0, 100) whose band holds exactly five rows of 50.
+    static std::unique_ptr<ScrollWindowClass> ListOf(int rowCount) {
+        auto list = std::make_unique<ScrollWindowClass>();
+        list->x = 0;
+        list->y = 100;
+        list->width = 400;
+        list->height = 5 * SeparateWindow::kHeight + 4 * ScrollWindowClass::kRowGap;
+        for (int i = 0; i < rowCount; ++i) {
+            auto entry = std::make_unique<ClickableStringObj>();
+            entry->label = "row " + std::to_string(i);
+            entry->width = 100;
+            entry->height = 14;
+            list->AddRow().AddObject(std::move(entry));
+        }
+        list->LayOut();
+        return list;
+    }
+};
+
+TEST_F(ScrollListTest, WheelStopsWithTheLastRowInViewAndRowsOutsideTheBandTakeNoMouse) {
+    auto list = ListOf(10);
+    // The sixth row starts below the band: not hovered.
+    MouseAt(5, 100 + 5 * 55 + 5);
+    EXPECT_EQ(list->FindHovered(), nullptr);
+
+    for (int i = 0; i < 20; ++i) list->OnWheelDown();
+    EXPECT_EQ(list->offset, 5);
+    // The first row went above the list: out of sight, out of reach.
+    EXPECT_EQ(list->rows[0]->y, -1);
+    MouseAt(5, 5);
+    EXPECT_EQ(list->FindHovered(), nullptr);
+    MouseAt(5, 105);
+    ASSERT_NE(list->FindHovered(), nullptr);
+    EXPECT_EQ(list->FindHovered()->label, "row 5");
+    MouseAt(5, 100 + 4 * 55 + 5);
+    ASSERT_NE(list->FindHovered(), nullptr);
+    EXPECT_EQ(list->FindHovered()->label, "row 9");
+
+    for (int i = 0; i < 20; ++i) list->OnWheelUp();
+    EXPECT_EQ(list->offset, 0);
+
+    auto shortList = ListOf(3);
+    shortList->OnWheelDown();
+    EXPECT_EQ(shortList->offset, 0);
+    EXPECT_EQ(shortList->rows[0]->y, 100);
+}
+
+TEST_F(ScrollListTest, TheWheelOverAPersonPageGoesToItsList) {
+    Character person(500);
+    person.fullName = "人物";
+    OpenCharacterStateEffect open;
+    open.character = &person;
+    open.Execute();
+    CharacterStateWindowControler* controller = CharacterStateWindowControler::Find();
+    ASSERT_NE(controller, nullptr);
+    ScrollWindowClass& list = controller->current->List();
+
+    MouseAt(static_cast<int>(list.x + 10), static_cast<int>(list.y + 10));
+    Input().mouseEvent = kMouseWheelBackward;
+    EXPECT_EQ(controller->HitTest(), &list);
+    Input().mouseEvent = kMouseNothing;
+    EXPECT_EQ(controller->HitTest(), controller);
+    SceneMng::Get().DestroyAllWindows();
+}
+
+// ---- the pages in a game --------------------------------------------------------------
+
+class StatePagesPlayTest : public ui_test::GameDriverTest {
+protected:
+    void OpenEastPage() {
+        StartNewGame();
+        Tap(platform::kKeyEscape);
+        RightClick(780, 420);  // between the East window's widgets
+        page_ = nullptr;
+        for (const auto& w : SceneMng::Get().windows)
+            if (auto* p = dynamic_cast<SomeRegionStateWindow*>(w.get())) page_ = p;
+        ASSERT_NE(page_, nullptr);
+        ASSERT_EQ(page_->area, &EastArea());
+    }
+    // The people shown by portraits in the page's list.
+    std::vector<const Character*> ListedPeople() const {
+        std::vector<const Character*> people;
+        for (const auto& row : page_->List().rows)
+            for (const auto& o : row->objects)
+                if (o->characterPointer) people.push_back(o->characterPointer);
+        return people;
+    }
+    // A widget of the list by its label, and where to click it.
+    std::pair<SeparateWindow*, Object*> ListWidget(const std::string& label) const {
+        for (const auto& row : page_->List().rows)
+            for (const auto& o : row->objects)
+                if (o->label == label) return {row.get(), o.get()};
+        return {nullptr, nullptr};
+    }
+    void ClickWidget(const Window& window, const Object& widget, int button = 1) {
+        Click(static_cast<int>(window.x + widget.x + 2), static_cast<int>(window.y + widget.y + 5), button);
+    }
+
+    SomeRegionStateWindow* page_ = nullptr;
+};
+
+TEST_F(StatePagesPlayTest, ARegimentIsSentToAnotherAreaFromTheAreaPage) {
+    OpenEastPage();
+    SceneMng& scenes = SceneMng::Get();
+    EXPECT_GT(scenes.openSubWindows, 0) << "the grid ignores the mouse meanwhile";
+
+    ASSERT_FALSE(EastArea().regiments.empty());
+    Regiment* regiment = EastArea().regiments.front().get();
+    const auto [row, name] = ListWidget(regiment->name);
+    ASSERT_NE(name, nullptr) << "the regiment is listed by name";
+
+    MarshalState::Get().influence = 100;
+    ClickWidget(*row, *name);
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    CommandOrderObj* move = nullptr;
+    for (const auto& o : menu.objects)
+        if (o->label == "西部地方へ移動する") move = dynamic_cast<CommandOrderObj*>(o.get());
+    ASSERT_NE(move, nullptr) << "the regiment's order menu opened beside its name";
+
+    ClickWidget(menu, *move);
+    Step(2);
+    EXPECT_TRUE(regiment->advanceScheduled);
+    EXPECT_DOUBLE_EQ(MarshalState::Get().influence, 90);
+    bool queued = false;
+    EventMng::Get().ForEach([&](const Event& e) {
+        if (const auto* m = dynamic_cast<const MoveRegiment*>(&e)) queued = queued || m->regiment == regiment;
+    });
+    EXPECT_TRUE(queued);
+    // The page was rebuilt for its area and still lists the regiment until
+    // it marches off.
+    EXPECT_EQ(scenes.CountWindows("SomeRegionStateWindow"), 1);
+    EXPECT_NE(ListWidget(regiment->name).second, nullptr);
+
+    // A right click on the name opens the regiment's page on top.
+    const auto [row2, name2] = ListWidget(regiment->name);
+    ClickWidget(*row2, *name2, 2);
+    EXPECT_EQ(scenes.CountWindows("RegimentStateWindow"), 1);
+}
+
+TEST_F(StatePagesPlayTest, OnlyKnownActivePeopleAreListedAndARefreshRebuildsTheList) {
+    OpenEastPage();
+    Character* politician = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == kRegionEast && c->RoleKind() == kRolePolitician) politician = c.get();
+    ASSERT_NE(politician, nullptr);
+    auto listed = [&] {
+        const auto people = ListedPeople();
+        return std::find(people.begin(), people.end(), politician) != people.end();
+    };
+
+    struct Case {
+        int knowledge;
+        bool dead;
+        bool shown;
+    };
+    for (const Case& k : {Case{99, false, false}, Case{100, false, true}, Case{100, true, false}}) {
+        politician->knowledge[0] = k.knowledge;
+        if (k.dead) politician->SetTrait(kTraitDead);
+        SceneMng::Get().RequestRefresh();
+        Step();
+        EXPECT_EQ(listed(), k.shown) << "knowledge " << k.knowledge << (k.dead ? ", dead" : "");
+    }
+}
+
+TEST_F(StatePagesPlayTest, CentralPageOpensFromTheGovernmentWindowWithItsOffices) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    RightClick(590, 250);  // between the central government window's widgets
+    SceneMng& scenes = SceneMng::Get();
+    ASSERT_EQ(scenes.CountWindows("CenterStateWindow"), 1);
+    Screenshot("screen_center_page.png");
+    // A right click away from every widget closes it again.
+    RightClick(680, 60);
+    EXPECT_EQ(scenes.CountWindows("CenterStateWindow"), 0);
+    EXPECT_EQ(scenes.openSubWindows, 0);
+}
+
+}  // namespace

@@ -12,6 +12,8 @@
 #include "ui/MainWindows.h"
 #include "ui/Object.h"
 #include "ui/PopUps.h"
+#include "ui/StatePages.h"
+#include "ui/Widgets.h"
 #include "ui/Window.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
@@ -70,13 +72,8 @@ enum MenuPick : int {
     kPickCount,
 };
 
-// The lists show only people the player knows who are still active.
-bool Listed(const Character& c) {
-    return c.knowledge[0] >= kKnowledgeKnown && !c.HasTrait(kTraitDead) && !c.HasTrait(kTraitRetired);
-}
-
 bool ListedAs(const Character& c, int pick) {
-    if (!Listed(c)) return false;
+    if (!Listed(&c)) return false;
     switch (pick) {
         case kPickGeneral:
             return c.RoleKind() == kRoleMilitary && c.SubType() == kRankGeneral && c.PostOf() == kPostNone;
@@ -187,34 +184,79 @@ bool Autoplayer::ClickOffice(int office) {
     return false;
 }
 
-bool Autoplayer::OpenOffScreenMenu(int pick) {
-    std::unique_ptr<OpenOrderWindowEffect> open;
-    if (pick == kPickRegiment) {
-        std::vector<std::pair<Regiment*, RegionOrgan*>> regiments;
-        for (RegionOrgan* area : Areas())
-            for (const auto& r : area->regiments) regiments.emplace_back(r.get(), area);
-        if (regiments.empty()) return false;
-        const auto [regiment, area] =
-            regiments[static_cast<size_t>(random_.Draw(static_cast<int>(regiments.size()) - 1))];
-        auto regimentMenu = std::make_unique<OpenRegimentOrderWindow>();
-        regimentMenu->regiment = regiment;
-        regimentMenu->area = area;
-        open = std::move(regimentMenu);
-    } else {
-        std::vector<Character*> people;
-        for (const auto& c : WorldState::Get().kingdom)
-            if (ListedAs(*c, pick)) people.push_back(c.get());
-        if (people.empty()) return false;
-        open = MakePersonOrderAction(people[static_cast<size_t>(random_.Draw(static_cast<int>(people.size()) - 1))]);
+bool Autoplayer::OpenStatePage(int pick) {
+    const OnGameMainWindow* screen = MainScreen();
+    if (!screen) return false;
+    // Researchers and scholars live in the capital; the army in the areas.
+    const char* const areaWindows[] = {"EastAreaWindow", "WestAreaWindow", "SouthAreaWindow"};
+    const char* wanted = pick == kPickResearcher || pick == kPickScholar
+                             ? "CenterAreaWindow"
+                             : areaWindows[static_cast<size_t>(random_.Draw(2))];
+    for (const auto& child : screen->children) {
+        if (!IsA(*child, wanted)) continue;
+        // A right click between the window's widgets opens its page.
+        const int x = static_cast<int>(child->x + child->width) - 4;
+        for (int y = static_cast<int>(child->y) + 30; y < child->y + child->height - 4; y += 10) {
+            if (OnWidget(*child, x, y) || Covered(*screen, x, y)) continue;
+            if (!PressAt(x, y, 2)) return false;
+            pagePick_ = pick;
+            ++pages_;
+            return true;
+        }
     }
-    if (!open) return false;
-    open->Execute();
-    return SelectOrderWindow::Get().IsOpen();
+    return false;
+}
+
+HaveScrollWindow* Autoplayer::OpenPage() const {
+    for (const auto& w : SceneMng::Get().windows)
+        if (IsA(*w, "SomeRegionStateWindow") || IsA(*w, "CenterStateWindow"))
+            return dynamic_cast<HaveScrollWindow*>(w.get());
+    return nullptr;
+}
+
+bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
+    ScrollWindowClass& list = page.List();
+    if (pagePick_ >= 0 && !pageTarget_) {
+        // Everyone (or every regiment) of the picked kind that has a menu.
+        std::vector<const Object*> candidates;
+        for (const auto& row : list.rows)
+            for (const auto& o : row->objects) {
+                if (o->leftActions.empty()) continue;
+                const bool fits = pagePick_ == kPickRegiment
+                                      ? dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr
+                                      : o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
+                if (fits) candidates.push_back(o.get());
+            }
+        pagePick_ = -1;
+        if (!candidates.empty())
+            pageTarget_ = candidates[static_cast<size_t>(random_.Draw(static_cast<int>(candidates.size()) - 1))];
+    }
+    if (pageTarget_) {
+        // The page may have been rebuilt since: find the widget again.
+        for (const auto& row : list.rows)
+            for (const auto& o : row->objects) {
+                if (o.get() != pageTarget_) continue;
+                if (!row->InBand()) {
+                    // Scroll it into view with the wheel over the list.
+                    state_.x = static_cast<int>(list.x + 2);
+                    state_.y = static_cast<int>(list.y + 2);
+                    state_.wheel = row->y < list.y ? 1 : -1;
+                    return true;
+                }
+                pageTarget_ = nullptr;
+                const int x = static_cast<int>(row->x + o->x + 2);
+                const int y = static_cast<int>(row->y + o->y + 5);
+                return !Covered(page, x, y) && PressAt(x, y, 1);
+            }
+        pageTarget_ = nullptr;
+    }
+    // Done with the page: a right click away from its widgets closes it.
+    return CloseReport(page);
 }
 
 bool Autoplayer::OpenRandomMenu() {
     const int pick = random_.Draw(kPickCount - 1);
-    return pick < kPickRegiment ? ClickOffice(pick) : OpenOffScreenMenu(pick);
+    return pick < kPickRegiment ? ClickOffice(pick) : OpenStatePage(pick);
 }
 
 RawInput Autoplayer::NextFrame() {
@@ -232,9 +274,13 @@ RawInput Autoplayer::NextFrame() {
     SceneMng& scenes = SceneMng::Get();
     if (scenes.currentSceneId != kSceneInGame) return state_;
     if (scenes.modalWindow) {
+        // Counted when it shows, whoever opened it.
+        if (!menuShown_) ++opened_;
+        menuShown_ = true;
         if (mode_ == AutoplayMode::kOrders) ChooseOrder(*scenes.modalWindow);
         return state_;
     }
+    menuShown_ = false;
 
     // Newest first: the topmost pop-up is the one a person would see.
     const auto& windows = scenes.windows;
@@ -250,14 +296,16 @@ RawInput Autoplayer::NextFrame() {
         }
     }
 
+    if (mode_ == AutoplayMode::kOrders)
+        if (HaveScrollWindow* page = OpenPage()) {
+            if (WorkOnPage(*page)) return state_;
+        }
+
     const WorldState& world = WorldState::Get();
     if (mode_ == AutoplayMode::kOrders && world.day >= nextMenuDay_ && world.timeStop <= 0 &&
         scenes.openSubWindows == 0) {
         nextMenuDay_ = world.day + 1 + static_cast<std::uint32_t>(random_.Draw(4));
-        if (OpenRandomMenu()) {
-            ++opened_;
-            return state_;
-        }
+        if (OpenRandomMenu()) return state_;
     }
 
     if (!world.running && world.timeStop <= 0 && world.pauseKeyEnabled) {

@@ -12,6 +12,8 @@
 #include "app/Input.h"
 #include "platform/Random.h"
 
+class HaveScrollWindow;
+class Object;
 class Window;
 
 enum class AutoplayMode { kPassive, kOrders };
@@ -36,6 +38,7 @@ public:
     long closedReports() const { return closed_; }
     long openedMenus() const { return opened_; }
     long chosenOrders() const { return ordered_; }
+    long openedPages() const { return pages_; }
 
 private:
     bool PressAt(int x, int y, int button);
@@ -47,7 +50,15 @@ private:
     // found nobody to address.
     bool OpenRandomMenu();
     bool ClickOffice(int office);
-    bool OpenOffScreenMenu(int role);
+    // Opens the state page that lists the picked kind (an area's page for
+    // the army, the central government's for researchers and scholars);
+    // the next frames click someone there (WorkOnPage).
+    bool OpenStatePage(int pick);
+    HaveScrollWindow* OpenPage() const;
+    // On an open page: picks a widget of the wanted kind, scrolls it into
+    // view and clicks it; once done, closes the page. False when it did
+    // nothing this frame.
+    bool WorkOnPage(HaveScrollWindow& page);
 
     platform::Random random_;
     AutoplayMode mode_;
@@ -55,8 +66,12 @@ private:
     bool releasePending_ = false;
     bool spaceDown_ = false;
     std::uint32_t nextMenuDay_ = 0;
+    bool menuShown_ = false;
+    int pagePick_ = -1;
+    const Object* pageTarget_ = nullptr;  // compared, never dereferenced
     long answered_ = 0;
     long closed_ = 0;
     long opened_ = 0;
     long ordered_ = 0;
+    long pages_ = 0;
 };

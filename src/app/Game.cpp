@@ -11,6 +11,7 @@
 #include "app/SceneMng.h"
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
+#include "commands/OrderMenus.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -104,6 +105,7 @@ int RunGame(const Options& given) {
     WorldState& world = WorldState::Get();
     NameLists::Get().Load();
     RegimentSpecTable::Get().Load();
+    InstallOrderMenus();
     CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
     CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
     world.RebuildDateText();
@@ -157,6 +159,11 @@ int RunGame(const Options& given) {
     }
 
     EventMng::Get().ProcessRemovals();
+    if (options.autoplay)
+        std::cerr << "vantor-keep: autoplay closed " << autoplayer.closedReports() << " reports, answered "
+                  << autoplayer.answeredChoices() << " choices, opened " << autoplayer.openedPages()
+                  << " state pages, saw " << autoplayer.openedMenus()
+                  << " order menus and chose " << autoplayer.chosenOrders() << " orders\n";
 
     if (!GameExit::Get().reason.empty()) std::cerr << "vantor-keep: " << GameExit::Get().reason << '\n';
     if (exitCode == 0) exitCode = GameExit::Get().code;

@@ -132,13 +132,6 @@ std::unique_ptr<Effect> RegimentOrderHook(Regiment* regiment, RegionOrgan* area,
     return action;
 }
 
-// Nothing else in the program knows of the order menus: linked in, they
-// give the main screen its office actions from the start.
-const bool kInstalled = [] {
-    InstallOrderMenus();
-    return true;
-}();
-
 }  // namespace
 
 void InstallOrderMenus() {

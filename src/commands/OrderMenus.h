@@ -9,8 +9,7 @@
 //     if (auto open = MakePersonOrderAction(person, this))
 //         widget->AddLeftAction(std::move(open))->Bind(widget);
 //     widget->AddLeftAction(MakeRegimentOrderAction(regiment, area, this))->Bind(widget);
-// The offices of the main screen get theirs through MainScreenHooks
-// (installed here).
+// The screens get theirs through MainScreenHooks (see InstallOrderMenus).
 #pragma once
 
 #include <memory>
@@ -166,6 +165,7 @@ std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, 
 // The opening action for a regiment of the area, shown in `listWindow`.
 std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
                                                                Window* listWindow);
-// Lets the main screen's office portraits open their order menus. Done once
-// at start-up; calling it again changes nothing.
+// Lets the portraits and regiment names of the screens open their order
+// menus. The game does it once at start-up; calling it again changes
+// nothing.
 void InstallOrderMenus();

@@ -13,6 +13,7 @@
 #include "app/SceneMng.h"
 #include "platform/Platform.h"
 #include "support/TestWorld.h"
+#include "commands/OrderMenus.h"
 #include "ui/PopUps.h"
 #include "world/DataLists.h"
 #include "world/Portraits.h"
@@ -34,6 +35,7 @@ protected:
         ASSERT_TRUE(NameLists::Get().Load());
         ASSERT_TRUE(RegimentSpecTable::Get().Load());
         PortraitStore::Get().Load();
+        InstallOrderMenus();
         SceneMng::Get().Restart();
     }
     void TearDown() override {

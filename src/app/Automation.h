@@ -17,6 +17,14 @@ struct ScreenshotRequest {
     long frame = 0;
 };
 
+// Filled by a run that is given one (benchmarks): the frames run and the
+// longest time one frame spent on input and the scene's update, the game's
+// own work without drawing.
+struct FrameTimes {
+    long frames = 0;
+    double worstUpdateSeconds = 0;
+};
+
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
@@ -35,6 +43,7 @@ struct Options {
     bool autoplay = false;
     // --autoplay=orders: the autoplayer also gives orders from the menus.
     bool autoplayOrders = false;
+    FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 
 // Sets one GameSetting field by its dump key name. False with a message for

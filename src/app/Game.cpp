@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -133,8 +134,18 @@ int RunGame(const Options& given) {
             Input().Update(autoplayer.NextFrame());
         else
             Input().Update(ReadDevices());
+        const auto updateStart = std::chrono::steady_clock::now();
+        const bool inGame = scenes.currentSceneId == kSceneInGame && world.day > 0;
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
+        // Building a new world and opening the first report are loading, not
+        // play.
+        if (options.frameTimes && inGame) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - updateStart;
+            FrameTimes& times = *options.frameTimes;
+            ++times.frames;
+            times.worstUpdateSeconds = std::max(times.worstUpdateSeconds, spent.count());
+        }
         if (!options.noDraw) scenes.DrawWindows();
         if (scenes.currentScene) scenes.currentScene->AfterDraw();
         for (const ScreenshotRequest& shot : options.screenshots) {

@@ -1,6 +1,8 @@
 #include "ui/OpenEffects.h"
 
 #include "app/SceneMng.h"
+#include "ui/BudgetWindow.h"
+#include "ui/RegimentListWindow.h"
 #include "ui/StatePages.h"
 #include "world/WorldState.h"
 

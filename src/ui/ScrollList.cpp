@@ -83,7 +83,7 @@ int ScrollWindowClass::MaxOffset() const {
     int first = static_cast<int>(rows.size());
     while (first > 0) {
         const int next = used + static_cast<int>(rows[static_cast<size_t>(first - 1)]->height) + (used ? kRowGap : 0);
-        if (next > height) break;
+        if (next > height - headerHeight) break;
         used = next;
         --first;
     }
@@ -93,7 +93,7 @@ int ScrollWindowClass::MaxOffset() const {
 
 void ScrollWindowClass::LayOut() {
     offset = std::clamp(offset, 0, MaxOffset());
-    int next = static_cast<int>(y);
+    int next = static_cast<int>(y) + headerHeight;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (static_cast<int>(i) < offset) {
             rows[i]->SetY(-1);
@@ -111,8 +111,8 @@ void ScrollWindowClass::ClearRows() {
 
 SeparateWindow& ScrollWindowClass::AddRow(bool indented) {
     const double left = x + (indented ? SeparateWindow::kIndent : 0);
-    rows.push_back(std::make_unique<SeparateWindow>(left, static_cast<int>(y), width - (left - x),
-                                                    static_cast<int>(height)));
+    rows.push_back(std::make_unique<SeparateWindow>(left, static_cast<int>(y) + headerHeight, width - (left - x),
+                                                    static_cast<int>(height) - headerHeight));
     return *rows.back();
 }
 

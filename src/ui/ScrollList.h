@@ -87,6 +87,9 @@ public:
 
     std::vector<std::unique_ptr<SeparateWindow>> rows;
     int offset = 0;
+    // Space above the rows inside the list's rectangle (a standalone list's
+    // title); the band is the rest.
+    int headerHeight = 0;
 };
 
 // Whether a person appears in the lists: known to the player (first

@@ -27,10 +27,6 @@ void SubWindow::BuildFrame(const char* title, int image) {
     AddObject(std::move(text));
 }
 
-void DistributeBudgetWindow::Init() { BuildFrame("予算・研究", InterfaceImage(kImageStateWindow)); }
-
-void DistributeBudgetWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }
-
 SystemWindow::SystemWindow() { ++WorldState::Get().timeStop; }
 
 SystemWindow::~SystemWindow() { --WorldState::Get().timeStop; }
@@ -39,6 +35,3 @@ void SystemWindow::Init() { BuildFrame("システム", InterfaceImage(kImageStat
 
 void SystemWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }
 
-void RegimentListWindow::Init() { BuildFrame("連隊リスト", InterfaceImage(kImageStateWindow)); }
-
-void RegimentListWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }

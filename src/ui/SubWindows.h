@@ -1,8 +1,8 @@
 // The windows opened over the main screen: they count themselves as open
 // sub-windows (the main screen ignores the mouse meanwhile) and close on a
-// right click by their rule. The state pages (StatePages.h) build on
-// SubWindow; the budget, system and regiment-list windows show their title
-// so far.
+// right click by their rule. The state pages (StatePages.h) and the budget
+// window (BudgetWindow.h) build on SubWindow; the system window shows its
+// title so far.
 #pragma once
 
 #include "ui/Window.h"
@@ -18,13 +18,6 @@ protected:
     void BuildFrame(const char* title, int image);
 };
 
-class DistributeBudgetWindow : public SubWindow {
-public:
-    void Init() override;
-    void OnRightClick() override;
-    const char* ClassName() const override { return "DistributeBudgetWindow"; }
-};
-
 // Holds game time while open.
 class SystemWindow : public SubWindow {
 public:
@@ -35,9 +28,3 @@ public:
     const char* ClassName() const override { return "SystemWindow"; }
 };
 
-class RegimentListWindow : public SubWindow {
-public:
-    void Init() override;
-    void OnRightClick() override;
-    const char* ClassName() const override { return "RegimentListWindow"; }
-};

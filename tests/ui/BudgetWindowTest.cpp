@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "app/SceneMng.h"
+#include "ui/BudgetWindow.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsBudget.h"
+#include "world/ResearchMng.h"
+#include "world/WorldRecords.h"
+
+namespace {
+
+class BudgetWindowTest : public ui_test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ResearchMng::Get().Reset();
+    }
+    void TearDown() override {
+        ResearchMng::Get().Reset();
+        UiTest::TearDown();
+    }
+    static DistributeBudgetWindow& Open() {
+        Window* w = SceneMng::Get().OpenWindow(std::make_unique<DistributeBudgetWindow>(), 100, 50, 600, 500);
+        return static_cast<DistributeBudgetWindow&>(*w);
+    }
+    // The colour of the n-th widget with this label.
+    static int ColorOf(const Window& w, const std::string& label, int n = 0) {
+        for (const auto& o : w.objects)
+            if (o->label == label && n-- == 0) return o->color0;
+        ADD_FAILURE() << "no " << label;
+        return -1;
+    }
+};
+
+TEST_F(BudgetWindowTest, ResearchTurnsWhiteExactlyAtItsThresholds) {
+    ResearchMng& research = ResearchMng::Get();
+    struct Case {
+        double doctrinePoints;
+        double infantryPoints;
+        bool doctrineWhite;
+        bool level1White, level2White;
+    };
+    for (const Case& k : {Case{19999, 39999, false, true, false}, Case{20000, 40000, true, true, true},
+                          Case{0, 19999, false, false, false}}) {
+        research.progress[1] = k.doctrinePoints;
+        research.points[kStoreInfantry] = k.infantryPoints;
+        DistributeBudgetWindow& w = Open();
+        EXPECT_EQ(ColorOf(w, "戦列戦闘"), k.doctrineWhite ? White() : Grey()) << k.doctrinePoints;
+        // The 歩兵 row's labels come first among the LV labels.
+        EXPECT_EQ(ColorOf(w, "1LV"), k.level1White ? White() : Grey()) << k.infantryPoints;
+        EXPECT_EQ(ColorOf(w, "2LV"), k.level2White ? White() : Grey()) << k.infantryPoints;
+        SceneMng::Get().DestroyAllWindows();
+    }
+}
+
+TEST_F(BudgetWindowTest, TooltipsTellEffectsAndPrerequisites) {
+    EXPECT_EQ(DoctrineTooltip(9), (std::vector<std::string>{"歩兵、騎兵、法兵の三兵科による協調戦闘戦術。",
+                                                            "研究効果：歩兵と騎兵と法兵の攻撃力1.1倍",
+                                                            "選択効果：歩兵と騎兵と法兵の攻撃力1.5倍",
+                                                            "前提戦術：歩騎合同　火力優勢"}));
+    EXPECT_EQ(DoctrineTooltip(1).size(), 3u) << "no prerequisites, no such line";
+    EXPECT_EQ(DoctrineTooltip(5).size(), 7u) << "every effect item is a line";
+    EXPECT_TRUE(DoctrineTooltip(0).empty());
+    EXPECT_TRUE(DoctrineTooltip(16).empty());
+    EXPECT_EQ(TechnologyLevelTooltip(kStoreSummon, 3),
+              (std::vector<std::string>{"射撃攻撃力：10", "防御率：40%", "機動力：24"}));
+    EXPECT_EQ(TechnologyLevelTooltip(kStoreBarrier, 7), (std::vector<std::string>{"結界防御効果：70%"}));
+    EXPECT_TRUE(TechnologyLevelTooltip(kStoreInfantry, 8).empty());
+}
+
+TEST_F(BudgetWindowTest, SharesNeverAddUpToMoreThanAHundred) {
+    DistributeBudgetWindow& w = Open();
+    FinanceState& finance = FinanceState::Get();
+    std::vector<RightTriangleButtonObj*> raise;
+    for (const auto& o : w.objects)
+        if (auto* b = dynamic_cast<RightTriangleButtonObj*>(o.get())) raise.push_back(b);
+    ASSERT_EQ(raise.size(), 7u);
+    for (int i = 0; i < 40; ++i) raise[0]->OnLeftClick();
+    EXPECT_EQ(finance.shares[0], 40);
+    EXPECT_EQ(TotalBudgetShares(), 100);
+    raise[6]->OnLeftClick();
+    EXPECT_EQ(finance.shares[6], 10);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "app/Input.h"
 #include "app/Invariants.h"
 #include "app/Resources.h"
+#include "app/SaveGame.h"
 #include "app/SceneMng.h"
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
@@ -107,6 +108,7 @@ int RunGame(const Options& given) {
     NameLists::Get().Load();
     RegimentSpecTable::Get().Load();
     InstallOrderMenus();
+    InstallSaveGame();
     CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
     CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
     world.RebuildDateText();

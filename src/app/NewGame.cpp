@@ -1,8 +1,10 @@
 #include "app/NewGame.h"
 
+#include "app/SaveGame.h"
 #include "app/SceneMng.h"
 #include "events/Choices.h"
 #include "events/EventMng.h"
+#include "platform/Platform.h"
 #include "world/CentralOrgan.h"
 #include "world/DataLists.h"
 #include "world/DevilKingdomState.h"
@@ -66,4 +68,10 @@ void BuildNewWorld() {
     world.running = false;
 }
 
-bool LoadSavedGame() { return false; }
+bool LoadSavedGame() {
+    std::string problem;
+    if (LoadGame(problem)) return true;
+    // A missing slot just leads back to the title; a damaged one says why.
+    if (!problem.empty()) platform::ShowMessageBox("セーブデータを読み込めませんでした。\n" + problem);
+    return false;
+}

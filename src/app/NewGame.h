@@ -5,7 +5,8 @@
 void FitPortraits();
 // Resets every world record and builds a new world with its standing events.
 void BuildNewWorld();
-// Reads the save file named by the settings; false when it cannot be read.
+// Reads the save file named by the settings; false when it cannot be read
+// (a damaged file is named in a message box).
 bool LoadSavedGame();
 // Resets every world record to its start value (new game, load).
 void ResetWorldRecords();

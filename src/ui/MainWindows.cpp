@@ -111,6 +111,24 @@ void AddSettingGroups(Window& window) {
         {{"なし", 0}, {"1ヶ月ごと", 30}, {"3ヶ月ごと", 90}, {"半年ごと", 180}, {"1年ごと", 360}});
 }
 
+void AddSystemEntries(Window& window) {
+    AddText(window, "セーブスロット選択", Font14(), White(), 6, 285);
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
+        auto option = std::make_unique<SelectSaveSlotObj>(path);
+        option->label = "スロット" + std::to_string(slot);
+        option->FitWidth();
+        option->height = 14;
+        option->x = kOptionX[slot - 1];
+        option->y = 304;
+        option->AddLeftAction(std::make_unique<SetSaveSlotEffect>(path));
+        option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
+        window.AddObject(std::move(option));
+    }
+    AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
+    AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
+}
+
 void SettingMainWindow::Init() {
     ClearObjects();
     backgroundImage = InterfaceImage(kImageStateWindow);

@@ -32,6 +32,9 @@ public:
 // The five option groups of the settings screen, also shown by the system
 // window during a game: headings at x = 6, options at x = 56, 156, ... .
 void AddSettingGroups(Window& window);
+// The system window's part below them: the five save slots (the one in use
+// in white), "セーブ" and "タイトル画面に戻る".
+void AddSystemEntries(Window& window);
 
 // The in-game screen: a grid of nine child windows (event messages, central
 // government, the three areas, the two realms, information and menu). The

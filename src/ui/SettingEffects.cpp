@@ -1,5 +1,6 @@
 #include "ui/SettingEffects.h"
 
+#include "app/SaveGame.h"
 #include "app/SceneMng.h"
 #include "world/GameSetting.h"
 
@@ -12,6 +13,8 @@ void SetSaveSlotEffect::Execute() { GameSetting::Get().saveFilePath = path; }
 
 void SettingGameEffect::Execute() { SceneMng::Get().RequestScene(kSceneSettings); }
 void LoadingNewGameEffect::Execute() { SceneMng::Get().RequestScene(kSceneNewGame); }
+void SaveFileEffect::Execute() { SaveGame(); }
+
 void ReturnTitleSceneEffect::Execute() { SceneMng::Get().RequestScene(kSceneTitle); }
 
 void LoadFileEffect::Execute() {

@@ -62,6 +62,12 @@ public:
     void Execute() override;
 };
 
+// Saves the game to the slot in use.
+class SaveFileEffect : public Effect {
+public:
+    void Execute() override;
+};
+
 // Back to the title screen.
 class ReturnTitleSceneEffect : public Effect {
 public:

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/SceneMng.h"
 #include "platform/Platform.h"
+#include "ui/MainWindows.h"
 #include "ui/Widgets.h"
 #include "world/WorldState.h"
 
@@ -31,7 +32,11 @@ SystemWindow::SystemWindow() { ++WorldState::Get().timeStop; }
 
 SystemWindow::~SystemWindow() { --WorldState::Get().timeStop; }
 
-void SystemWindow::Init() { BuildFrame("システム", InterfaceImage(kImageStateWindow)); }
+void SystemWindow::Init() {
+    BuildFrame("システム", InterfaceImage(kImageStateWindow));
+    AddSettingGroups(*this);
+    AddSystemEntries(*this);
+}
 
 void SystemWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }
 

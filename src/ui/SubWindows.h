@@ -1,8 +1,7 @@
 // The windows opened over the main screen: they count themselves as open
 // sub-windows (the main screen ignores the mouse meanwhile) and close on a
 // right click by their rule. The state pages (StatePages.h) and the budget
-// window (BudgetWindow.h) build on SubWindow; the system window shows its
-// title so far.
+// window (BudgetWindow.h) build on SubWindow.
 #pragma once
 
 #include "ui/Window.h"
@@ -18,7 +17,8 @@ protected:
     void BuildFrame(const char* title, int image);
 };
 
-// Holds game time while open.
+// The settings, the save slot, saving and the way back to the title. Holds
+// game time while open.
 class SystemWindow : public SubWindow {
 public:
     SystemWindow();

@@ -4,6 +4,8 @@
 // opening report and an order-menu tooltip are left in the build folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,18 @@ TEST_F(GameDriverTest, SettingsChosenStayChosenAcrossReturnsToTheTitle) {
 }
 
 TEST_F(GameDriverTest, LoadingAMissingSaveReturnsToTheTitleAndExitEndsWithEleven) {
+    // A slot saved by someone playing from the build folder is put aside.
+    const std::string slot = BuildPath("data/save/savedata3.sav");
+    std::error_code ignored;
+    std::filesystem::rename(slot, slot + ".aside", ignored);
+    struct Restore {
+        std::string slot;
+        ~Restore() {
+            std::error_code ignored;
+            std::filesystem::rename(slot + ".aside", slot, ignored);
+        }
+    } restore{slot};
+
     Click(400, 405 + 12);  // Load Game 3
     EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav");
     for (int i = 0; i < 5; ++i) Step();

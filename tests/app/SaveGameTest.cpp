@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/SaveGame.h"
+#include "app/WorldDump.h"
+#include "ui/GameDriver.h"
+#include "world/GameExit.h"
+#include "world/GameSetting.h"
+#include "world/WorldState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveGameTest : public ui_test::GameDriverTest {
+protected:
+    void SetUp() override {
+        GameDriverTest::SetUp();
+        dir_ = fs::path(VK_TEST_BINARY_DIR) / ("save_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+        GameDriverTest::TearDown();
+    }
+    // A game some months in, saved to `slot`.
+    void PlayAndSave(const std::string& slot) {
+        StartNewGame();
+        Tap(platform::kKeyEscape);
+        GameSetting::Get().stopOnReport = false;
+        WorldState::Get().running = true;
+        for (int i = 0; i < 12 * 120 && WorldState::Get().day < 100; ++i) Step();
+        WorldState::Get().running = false;
+        GameSetting::Get().saveFilePath = slot;
+        ASSERT_TRUE(SaveGame());
+    }
+    // The world without what belongs to the screen (open windows hold
+    // time) and without the areas' strategic advantage, which a load
+    // recomputes from the regiments.
+    static nlohmann::json World() {
+        nlohmann::json world = DumpWorld(DumpContext{});
+        for (const char* key : {"windows", "modal", "frame", "seed", "running", "time_stop"}) world.erase(key);
+        for (auto& area : world["areas"]) area.erase("strategic_advantage");
+        return world;
+    }
+    std::string Slot(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(SaveGameTest, AGameComesBackAsItWasSaved) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    const nlohmann::json before = World();
+    ASSERT_GT(WorldState::Get().day, 0u);
+
+    GameSetting::Get().autosaveSpan = 0;
+    GameSetting::Get().saveFilePath = slot;
+    std::string problem;
+    ASSERT_TRUE(LoadGame(problem)) << problem;
+    EXPECT_EQ(problem, "");
+    const nlohmann::json after = World();
+    for (const auto& [key, value] : before.items()) EXPECT_EQ(after[key], value) << "section " << key;
+    EXPECT_FALSE(fs::exists(slot + ".part")) << "the file is moved into place";
+
+    // Saving what was loaded gives the same bytes.
+    const std::string again = Slot("savedata2.sav");
+    GameSetting::Get().saveFilePath = again;
+    ASSERT_TRUE(SaveGame());
+    std::ifstream a(slot, std::ios::binary), b(again, std::ios::binary);
+    const std::string bytesA((std::istreambuf_iterator<char>(a)), {}), bytesB((std::istreambuf_iterator<char>(b)), {});
+    // The settings at the front name the slot; the rest must agree.
+    EXPECT_EQ(bytesA.size() - slot.size(), bytesB.size() - again.size());
+    EXPECT_EQ(bytesA.substr(bytesA.size() - 2000), bytesB.substr(bytesB.size() - 2000));
+}
+
+TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    std::ifstream in(slot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"cut short", bytes.substr(0, bytes.size() / 2)},
+        {"cut inside the settings", bytes.substr(0, 10)},
+        {"empty", ""},
+    };
+    for (const Case& k : cases) {
+        const std::string path = Slot(std::string("damaged_") + std::to_string(&k - cases) + ".sav");
+        std::ofstream(path, std::ios::binary) << k.content;
+        GameSetting::Get().saveFilePath = path;
+        GameSetting::Get().gameSpeed = 18;
+        std::string problem;
+        EXPECT_FALSE(LoadGame(problem)) << k.what;
+        EXPECT_NE(problem, "") << k.what;
+        EXPECT_EQ(GameSetting::Get().saveFilePath, path) << k.what;
+        EXPECT_EQ(GameSetting::Get().gameSpeed, 18) << k.what;
+        EXPECT_FALSE(GameExit::Get().quit) << k.what << ": a damaged file does not stop the game";
+        EXPECT_TRUE(WorldState::Get().kingdom.empty()) << k.what << ": the half-read world is gone";
+    }
+
+    GameSetting::Get().saveFilePath = Slot("nothing_here.sav");
+    std::string problem;
+    EXPECT_FALSE(LoadGame(problem));
+    EXPECT_EQ(problem, "") << "a missing slot is no error";
+    EXPECT_FALSE(fs::exists(Slot("nothing_here.sav")));
+}
+
+TEST_F(SaveGameTest, ASlotThatCannotBeWrittenKeepsItsOldFile) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    const auto size = fs::file_size(slot);
+    GameSetting::Get().saveFilePath = Slot("no_such_folder/savedata1.sav");
+    EXPECT_FALSE(SaveGame());
+    EXPECT_EQ(fs::file_size(slot), size);
+}
+
+}  // namespace

@@ -104,14 +104,6 @@ constexpr std::array<const char*, kTechnologyCount> kTechnologyRows{"歩兵", "�
 constexpr std::array<const char*, FinanceState::kShareCount> kShareLabels{
     "戦術研究予算", "歩兵研究予算", "騎兵研究予算", "法兵研究予算", "召喚研究予算", "結界研究予算", "　　諜報予算"};
 
-void AddText(Window& window, const char* text, double x, double y) {
-    auto shown = std::make_unique<ShowStringObj>();
-    shown->label = text;
-    shown->x = x;
-    shown->y = y;
-    window.AddObject(std::move(shown));
-}
-
 // A grey or white label whose tooltip tells what it stands for.
 void AddExplained(Window& window, const std::string& text, bool done, std::vector<std::string> lines, double x,
                   double y) {
@@ -151,24 +143,24 @@ void DistributeBudgetWindow::Init() {
     BuildFrame("予算・研究", InterfaceImage(kImageStateWindow));
     const ResearchMng& research = ResearchMng::Get();
 
-    AddText(*this, "戦術研究状況", 6, 25);
+    AddTextAt(*this, "戦術研究状況", 6, 25);
     for (size_t i = 0; i < kDoctrineGrid.size(); ++i) {
         const int d = kDoctrineGrid[i];
         AddExplained(*this, ResearchMng::DoctrineName(d), research.IsResearched(d), DoctrineTooltip(d),
                      106 + 100.0 * static_cast<double>(i % 3), 45 + 20.0 * static_cast<double>(i / 3));
     }
 
-    AddText(*this, "技術研究状況", 6, 145);
+    AddTextAt(*this, "技術研究状況", 6, 145);
     for (int storage = 0; storage < kTechnologyCount; ++storage) {
         const double y = 165 + 20.0 * storage;
-        AddText(*this, kTechnologyRows[static_cast<size_t>(storage)], 106, y);
+        AddTextAt(*this, kTechnologyRows[static_cast<size_t>(storage)], 106, y);
         const int level = research.LevelOfStorage(storage);
         for (int n = 1; n <= kTopTechnologyLevel; ++n)
             AddExplained(*this, std::to_string(n) + "LV", level >= n, TechnologyLevelTooltip(storage, n),
                          156 + 50.0 * (n - 1), y);
     }
 
-    AddText(*this, "予算配分", 6, 265);
+    AddTextAt(*this, "予算配分", 6, 265);
     FinanceState& finance = FinanceState::Get();
     for (size_t i = 0; i < finance.shares.size(); ++i) {
         int* share = &finance.shares[i];

@@ -28,12 +28,9 @@ CharacterStateWindowControler* g_controller = nullptr;
 bool AdoptIntoController(Window* window) { return g_controller && g_controller->AdoptClosedPage(window); }
 
 ShowStringObj* AddText(Window& window, const std::string& text, double x, double y, int color = White()) {
-    auto shown = std::make_unique<ShowStringObj>();
-    shown->label = text;
-    shown->x = x;
-    shown->y = y;
+    ShowStringObj* shown = AddTextAt(window, text, x, y);
     shown->color0 = color;
-    return window.Add(std::move(shown));
+    return shown;
 }
 
 void AddValue(Window& window, const char* label, int value, double x, double y) {

@@ -5,6 +5,7 @@
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
 #include "ui/OpenEffects.h"
+#include "ui/Window.h"
 
 void SetTextDefaults(Object& o) {
     o.font = Font14();
@@ -28,6 +29,14 @@ void ShowStringObj::Draw(double wx, double wy, double ww, double) {
 std::string ShowStringObj::Shown(double) const { return label; }
 
 void ShowStringObj::FitWidth() { width = platform::GetTextWidth(label, font); }
+
+ShowStringObj* AddTextAt(Window& window, const std::string& text, double x, double y) {
+    auto shown = std::make_unique<ShowStringObj>();
+    shown->label = text;
+    shown->x = x;
+    shown->y = y;
+    return window.Add(std::move(shown));
+}
 
 ClickableStringObj::ClickableStringObj() {
     visible = leftClickable = rightClickable = hoverable = true;

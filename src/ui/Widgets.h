@@ -10,6 +10,8 @@
 
 #include "ui/Object.h"
 
+class Window;
+
 // Text widgets start with the default window font (14 point), white, and
 // yellow as their highlight; builders change what they need.
 void SetTextDefaults(Object& o);
@@ -28,6 +30,10 @@ public:
     virtual std::string Shown(double ww) const;
     virtual int ShownColor() const { return color0; }
 };
+
+// Appends a one-line text at (x, y) of the window, 14 point and white unless
+// the caller changes it; hands it back.
+ShowStringObj* AddTextAt(Window& window, const std::string& text, double x, double y);
 
 // A text that runs its actions when clicked. Give it a ChangeFontColorEffect
 // bound to itself as hover action to show the label highlighted while the

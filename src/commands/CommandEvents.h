@@ -6,6 +6,7 @@
 // them by class.
 #pragma once
 
+#include "commands/FacilityCommands.h"
 #include "commands/KingdomCommands.h"
 #include "commands/MiscCommands.h"
 #include "commands/PeopleCommands.h"

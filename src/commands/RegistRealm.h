@@ -8,7 +8,7 @@
 #include "commands/MiscCommands.h"
 #include "commands/PostCommands.h"
 #include "commands/RegistActions.h"
-#include "events/FacilityEvents.h"
+#include "commands/FacilityCommands.h"
 
 // ---- research --------------------------------------------------------------------
 using RegistChangeDirector = RegistCommand<ChangeDirector, RegistSetter::kCharacter>;

@@ -52,6 +52,13 @@ TEST_F(CommandTest, DescriptionsNameTheChangeInItsColour) {
     Regiment& regiment = AddRegiment(EastArea(), kClassInfantry);
 
     const std::vector<DescribeCase> cases = {
+        {"founding the academy", [&] { return Built<EstablishMilitaryAcademy>([](auto&) {}); },
+         {{"士官学校の設立を始めます", W}}},
+        {"closing the temple", [&] { return Built<ChangeHugeTempleState>([](auto& c) { c.setFacilityState(3); }); },
+         {{"巨大神殿を閉鎖します", W}}},
+        {"reopening the academy",
+         [&] { return Built<ChangeMilitaryAcademyState>([](auto& c) { c.setFacilityState(2); }); },
+         {{"士官学校を開校します", W}}},
         {"friendly up", [&] { return Built<ChangeFriendly>([&](auto& c) { c.setCharacter(&a); c.setAmount(3); }); },
          {{"姓 一郎の友好度が上昇します", G}}},
         {"friendly down", [&] { return Built<ChangeFriendly>([&](auto& c) { c.setCharacter(&a); c.setAmount(-3); }); },

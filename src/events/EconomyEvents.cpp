@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kFairyFlagDisruption = 2;  // 魔王国攪乱
-constexpr int kFairyFlagTrade = 6;       // 経済交流
-
 bool Funded(int facilityState) { return facilityState == 1 || facilityState == 2; }
 
 // ec(X) / 5 − 1: what a minister's ability adds to the pressure. An empty
@@ -71,8 +68,8 @@ double BasePressure() {
     double b = 3.0 - (FinanceState::Get().militaryRate - 1.0) * 1.25;
     if (Funded(facilities.academy)) b -= 1.0;
     if (Funded(facilities.temple)) b -= 1.0;
-    if (fairy.flags[kFairyFlagTrade]) b += 1.0;
-    if (fairy.flags[kFairyFlagDisruption]) b -= 1.0;
+    if (fairy.flags[kFairyTrade]) b += 1.0;
+    if (fairy.flags[kFairyDisruption]) b -= 1.0;
     return b;
 }
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kFairyFlagDisruption = 2;  // 魔王国攪乱
-constexpr int kFairyFlagUnification = 3;  // 魔王国統一
 constexpr int kFrontRegions[3] = {kRegionEast, kRegionWest, kRegionSouth};
 
 int NeutralColor() { return platform::MakeColor(250, 250, 250); }
@@ -134,9 +132,9 @@ int DemonDeployment(const Regiment& r, const RegionOrgan& area, int frontStrengt
 double BaseHostility() {
     const FairyKingdomState& fairy = FairyKingdomState::Get();
     double h = 2.0;
-    if (fairy.flags[kFairyFlagDisruption])
+    if (fairy.flags[kFairyDisruption])
         h = 0.0;
-    else if (fairy.flags[kFairyFlagUnification])
+    else if (fairy.flags[kFairyUnification])
         h = 4.0;
     return h + DifficultyHostility(GameSetting::Get().difficulty);
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kFairyFlagSupport = 0;    // 戦闘支援
-constexpr int kFairyFlagHindrance = 1;  // 戦闘妨害
-
 int BestAttack(const Regiment& r) { return std::max({r.melee, r.shooting, r.magic}); }
 
 // A regiment's weight in the weighing before the side's own factors.
@@ -55,7 +52,7 @@ double KingdomStrength(RegionOrgan& area, int demonAdvantage) {
             front.push_back(r.get());
         }
     ResearchMng::Get().ApplyDoctrineEffects(area, front);
-    const double k = FairyKingdomState::Get().flags[kFairyFlagSupport] ? 2.0 : 1.0;
+    const double k = FairyKingdomState::Get().flags[kFairyBattleSupport] ? 2.0 : 1.0;
     const double ratio = demonAdvantage / Advantage(area.strategicAdvantage);
     double sum = 0.0;
     for (const Regiment* r : front)
@@ -73,7 +70,7 @@ double Leadership(const RegionOrgan& area) {
 }
 
 double DemonStrength(const RegionOrgan& area, int demonAdvantage) {
-    const double k = FairyKingdomState::Get().flags[kFairyFlagHindrance] ? 2.0 : 1.0;
+    const double k = FairyKingdomState::Get().flags[kFairyObstruction] ? 2.0 : 1.0;
     const double ratio = area.strategicAdvantage / Advantage(demonAdvantage);
     double sum = 0.0;
     for (const auto& r : DevilKingdomState::Get().Front(area.RegionId())) {

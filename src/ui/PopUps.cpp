@@ -12,6 +12,7 @@
 #include "ui/HoverEffects.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
+#include "world/Character.h"
 #include "world/GameSetting.h"
 #include "world/WorldState.h"
 
@@ -120,6 +121,10 @@ void PopUpWindow::PlacePortraits() {
 void PopUpWindow::AddPortrait(Character* c) {
     auto portrait = std::make_unique<CharacterGraphObj>();
     portrait->SetCharacter(c);
+    // The Fairy King has no page in the kingdom's records: his picture is
+    // only a picture.
+    if (c && c->RoleKind() == kRoleFairy)
+        portrait->leftClickable = portrait->rightClickable = portrait->hoverable = false;
     AddObject(std::move(portrait));
 }
 

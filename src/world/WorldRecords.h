@@ -50,6 +50,17 @@ struct FinanceState {
     void Reset() { *this = FinanceState(); }
 };
 
+// The Fairy Kingdom's state flags, also its action numbers.
+enum FairyFlag : int {
+    kFairyBattleSupport = 0,  // 戦闘支援
+    kFairyObstruction = 1,    // 戦闘妨害
+    kFairyDisruption = 2,     // 魔王国攪乱
+    kFairyUnification = 3,    // 魔王国統一
+    kFairyTreaty = 4,         // 友好条約
+    kFairyHostile = 5,        // 敵対姿勢
+    kFairyTrade = 6,          // 経済交流
+};
+
 struct FairyKingdomState {
     static constexpr int kFlagCount = 7;
     Character* king = nullptr;

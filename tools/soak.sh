@@ -1,6 +1,7 @@
 #!/bin/sh
 # Long unattended games: each seed plays 40 game years (14400 days) with the
-# world's invariants checked after every day. Usage:
+# world's invariants checked after every day; an ending is recorded and the
+# game goes on (--keep-playing). Usage:
 #   tools/soak.sh BUILD_DIR MODE FIRST_SEED LAST_SEED
 # MODE is "passive" (--autoplay) or "orders" (--autoplay=orders). Prints one
 # line per seed and exits 1 when any seed failed; the failing run's output is
@@ -23,9 +24,9 @@ seed=$first
 while [ "$seed" -le "$last" ]; do
     log="$build/soak-$mode-$seed.log"
     start=$(date +%s)
-    if "$build/vantor-keep" --headless --no-draw --seed "$seed" --new-game --run "$autoplay" \
+    if "$build/vantor-keep" --headless --no-draw --seed "$seed" --new-game --run "$autoplay" --keep-playing \
         --check-invariants --until-day 14400 --frames 100000000 --dump "$build/soak-$mode-$seed.json" >"$log" 2>&1; then
-        echo "seed $seed: ok ($(( $(date +%s) - start )) s)"
+        echo "seed $seed: ok ($(( $(date +%s) - start )) s)$(grep -o '"ending": *-\?[0-9]*' "$build/soak-$mode-$seed.json" | head -1)"
         rm -f "$log"
     else
         echo "seed $seed: FAILED, see $log"

@@ -80,6 +80,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
             ->check(CLI::IsMember({"passive", "orders"}));
     app.add_flag("--check-invariants", options.checkInvariants,
                  "check the world after every day; exit 3 at the first broken invariant");
+    app.add_flag("--keep-playing", options.keepPlaying,
+                 "an ending is only recorded (the dump's \"ending\") and the game goes on: long unattended runs");
     std::vector<std::string> settings;
     app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
     long untilDay = 0;

@@ -43,6 +43,9 @@ struct Options {
     bool autoplay = false;
     // --autoplay=orders: the autoplayer also gives orders from the menus.
     bool autoplayOrders = false;
+    // --keep-playing: the ending screen is never shown; the ending reached
+    // is recorded and the game runs on.
+    bool keepPlaying = false;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 

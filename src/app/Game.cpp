@@ -14,8 +14,10 @@
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
 #include "commands/OrderMenus.h"
+#include "events/Endings.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
+#include "ui/MainWindows.h"
 #include "platform/Random.h"
 #include "world/CharacterHooks.h"
 #include "world/DataLists.h"
@@ -109,6 +111,7 @@ int RunGame(const Options& given) {
     RegimentSpecTable::Get().Load();
     InstallOrderMenus();
     InstallSaveGame();
+    Endings::SetHandler(options.keepPlaying ? nullptr : &ShowEnding);
     CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
     CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
     world.RebuildDateText();
@@ -127,6 +130,13 @@ int RunGame(const Options& given) {
     while (windowOpen && !GameExit::Get().quit) {
         if (options.frames && frame >= *options.frames) break;
         if (options.untilDay && world.day >= static_cast<std::uint64_t>(*options.untilDay)) break;
+        // An unattended game stops at its ending; a person reads it and goes
+        // back to the title with Escape.
+        if (options.autoplay && scenes.currentSceneId == kSceneEnding) {
+            std::cerr << "vantor-keep: the game ended (ending " << Endings::Reached() << ") on day " << world.day
+                      << '\n';
+            break;
+        }
         // Without drawing, clearing and presenting the off-screen surface would
         // be most of a frame's cost for nothing.
         if (!options.noDraw) platform::ClearScreen();

@@ -3,6 +3,7 @@
 #include "app/SaveGame.h"
 #include "app/SceneMng.h"
 #include "events/Choices.h"
+#include "events/Endings.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
 #include "world/CentralOrgan.h"
@@ -34,6 +35,7 @@ void ResetWorldRecords() {
     scenes.refreshRequest = false;
     EventMng::Get().Clear();
     Choices::Clear();
+    Endings::Reset();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/SceneMng.h"
+#include "events/Endings.h"
 #include "events/EventMng.h"
 #include "ui/Window.h"
 #include "world/Character.h"
@@ -165,7 +166,7 @@ json DumpWorld(const DumpContext& context) {
     j["events"] = DumpEvents();
     j["windows"] = DumpWindows();
     j["modal"] = scenes.modalWindow ? json(scenes.modalWindow->ClassName()) : json(nullptr);
-    j["ending"] = -1;
+    j["ending"] = Endings::Reached();
     return j;
 }
 

@@ -155,3 +155,23 @@ TEST(Automation, SettingsByDumpNameAndUntilDay) {
     for (const char* bad : {"game_speed=13", "speed=12", "female_rate", "save_path=/etc/passwd", "difficulty=x"})
         EXPECT_EQ(RunGameBinary(std::string("--headless --frames 1 --setting ") + bad), 2) << bad;
 }
+
+// An unattended game stops at its ending; with --keep-playing the ending is
+// only recorded and the same game runs on to the day asked for.
+TEST(Automation, AnEndingStopsAnAutoplayedGameUnlessAskedToKeepPlaying) {
+    const std::string stopped = Temp("ending_stop.json"), kept = Temp("ending_kept.json");
+    const std::string run = "--headless --no-draw --seed 5 --new-game --run --autoplay --until-day 7200 --frames 10000000";
+    ASSERT_EQ(RunGameBinary(run + " --dump " + stopped), 0);
+    ASSERT_EQ(RunGameBinary(run + " --keep-playing --dump " + kept), 0);
+    const auto a = ReadJson(stopped), b = ReadJson(kept);
+    EXPECT_EQ(b["day"], 7200);
+    EXPECT_EQ(b["ending"], a["ending"]) << "the same game, the same ending";
+    if (a["ending"] >= 0) {
+        EXPECT_LT(a["day"], 7200);
+        EXPECT_EQ(a["windows"][0]["class"], "EndingMainWindow");
+    } else {
+        EXPECT_EQ(a["day"], 7200);
+    }
+    std::remove(stopped.c_str());
+    std::remove(kept.c_str());
+}

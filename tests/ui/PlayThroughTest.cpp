@@ -4,6 +4,7 @@
 // opening report and an order-menu tooltip are left in the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "GameDriver.h"
 #include "events/Choices.h"
+#include "events/Endings.h"
 #include "events/EventMng.h"
 #include "events/Reports.h"
 #include "events/ResearchEvents.h"
@@ -360,3 +362,29 @@ TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) 
 }
 
 }  // namespace
+
+// ---- the end of a game ---------------------------------------------------------------
+
+TEST_F(GameDriverTest, AnEndingIsRevealedStepByStepAndEscapeLeadsBackToTheTitle) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    Endings::SetHandler(&ShowEnding);
+    Endings::Show(BuildEnding(kEndingFall));
+    Endings::SetHandler(nullptr);
+    Step();
+    SceneMng& scenes = SceneMng::Get();
+    ASSERT_EQ(scenes.currentSceneId, kSceneEnding);
+    ASSERT_EQ(scenes.windows.size(), 1u);
+    const Window& screen = *scenes.windows.front();
+    auto shown = [&] {
+        return std::count_if(screen.objects.begin(), screen.objects.end(), [](const auto& o) { return o->visible; });
+    };
+    EXPECT_EQ(shown(), 0);
+    Step(121);
+    EXPECT_EQ(shown(), 1) << "the first paragraph after 120 frames";
+    Step(120 * 5);
+    EXPECT_EQ(shown(), static_cast<long>(screen.objects.size())) << "the last item after five steps";
+    Screenshot("screen_ending.png");
+    Tap(platform::kKeyEscape);
+    EXPECT_EQ(scenes.currentSceneId, kSceneTitle);
+}

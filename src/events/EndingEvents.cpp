@@ -1,0 +1,20 @@
+#include "events/EndingEvents.h"
+
+#include "events/Endings.h"
+#include "platform/Platform.h"
+#include "world/Character.h"
+
+void HappenCheckEndingEvent::fire() {
+    // A game ends once; the check keeps its place among the standing events.
+    if (Endings::Reached() >= 0) return;
+    if (const int kind = EndingDue(); kind >= 0) Endings::Show(BuildEnding(kind));
+}
+
+void ElopementEnding::fire() {
+    if (partner && Endings::Reached() < 0) Endings::Show(BuildEnding(kEndingElopement, partner));
+    PostOwnRemoval();
+}
+
+void ElopementEnding::describe(std::vector<DescribeLine>& lines) const {
+    if (partner) lines.push_back({partner->fullName + "と駆け落ちします", platform::MakeColor(250, 250, 250)});
+}

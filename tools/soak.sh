@@ -26,7 +26,8 @@ while [ "$seed" -le "$last" ]; do
     start=$(date +%s)
     if "$build/vantor-keep" --headless --no-draw --seed "$seed" --new-game --run "$autoplay" --keep-playing \
         --check-invariants --until-day 14400 --frames 100000000 --dump "$build/soak-$mode-$seed.json" >"$log" 2>&1; then
-        echo "seed $seed: ok ($(( $(date +%s) - start )) s)$(grep -o '"ending": *-\?[0-9]*' "$build/soak-$mode-$seed.json" | head -1)"
+        ending=$(grep -o '"ending": *-\?[0-9]*' "$build/soak-$mode-$seed.json" | head -1 | grep -o -- '-\?[0-9]*$')
+        echo "seed $seed: ok ($(( $(date +%s) - start )) s, ending ${ending:-?})"
         rm -f "$log"
     else
         echo "seed $seed: FAILED, see $log"

@@ -146,13 +146,13 @@ int RunGame(const Options& given) {
             Input().Update(autoplayer.NextFrame());
         else
             Input().Update(ReadDevices());
-        const auto updateStart = std::chrono::steady_clock::now();
-        const bool inGame = scenes.currentSceneId == kSceneInGame && world.day > 0;
+        // Building a new world and opening the first report are loading, not
+        // play; and only a benchmark asks for the clock.
+        const bool timed = options.frameTimes && scenes.currentSceneId == kSceneInGame && world.day > 0;
+        const auto updateStart = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
-        // Building a new world and opening the first report are loading, not
-        // play.
-        if (options.frameTimes && inGame) {
+        if (timed) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - updateStart;
             FrameTimes& times = *options.frameTimes;
             ++times.frames;

@@ -49,7 +49,7 @@ std::string InvariantChecker::CheckNumbers() const {
 std::string InvariantChecker::CheckPeople() {
     const WorldState& w = WorldState::Get();
     byId_.clear();
-    for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children, &w.demons, &w.fairies}) {
+    for (const CharacterList* list : w.AllLists()) {
         for (const auto& c : *list) {
             const auto [at, fresh] = byId_.emplace(c->id, c.get());
             if (fresh) continue;

@@ -25,7 +25,7 @@ void WriteWorld(BinaryWriter& out) {
     out.WriteInt(static_cast<std::int32_t>(world.day));
     out.WriteInt(world.subTick);
     out.WriteInt(static_cast<std::int32_t>(world.day));
-    for (const CharacterList* list : {&world.kingdom, &world.departed, &world.children, &world.demons, &world.fairies})
+    for (const CharacterList* list : world.AllLists())
         WriteCharacterList(out, *list);
 }
 
@@ -34,7 +34,7 @@ void ReadWorld(BinaryReader& in) {
     in.ReadInt();  // the first copy of the day counter; the second one counts
     world.subTick = in.ReadInt();
     world.day = static_cast<std::uint32_t>(in.ReadInt());
-    for (CharacterList* list : {&world.kingdom, &world.departed, &world.children, &world.demons, &world.fairies})
+    for (CharacterList* list : world.AllLists())
         ReadCharacterList(in, *list);
 }
 
@@ -101,7 +101,7 @@ void ReadFairy(BinaryReader& in) {
 bool IdsUnique() {
     const WorldState& world = WorldState::Get();
     std::unordered_set<int> ids;
-    for (const CharacterList* list : {&world.kingdom, &world.departed, &world.children, &world.demons, &world.fairies})
+    for (const CharacterList* list : world.AllLists())
         for (const auto& c : *list)
             if (!ids.insert(c->id).second) return false;
     return true;

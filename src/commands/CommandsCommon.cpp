@@ -4,7 +4,6 @@
 #include <climits>
 #include <memory>
 
-#include "app/Resources.h"
 #include "world/BinaryFile.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"
@@ -13,10 +12,6 @@
 #include "world/WorldState.h"
 
 namespace commands {
-
-int NeutralColor() { return Colors().white; }
-int FavourableColor() { return Colors().lightGreen; }
-int UnfavourableColor() { return Colors().orangeRed; }
 
 Trend TrendOf(int amount) {
     if (amount > 0) return Trend::kRise;
@@ -61,25 +56,6 @@ int ClampedAdd(int value, int amount, int low, int high) {
 int AddFloor1(int value, int amount) { return ClampedAdd(value, amount, 1, INT_MAX); }
 
 void AddFriendliness(Character& c, int amount) { c.friendlinessBase = ClampedAdd(c.friendlinessBase, amount, 0, 100); }
-
-int AreaSaveIndex(const RegionOrgan* area) {
-    if (!area) return 0;
-    switch (area->RegionId()) {
-        case kRegionEast: return 1;
-        case kRegionWest: return 2;
-        case kRegionSouth: return 3;
-        default: return 0;
-    }
-}
-
-RegionOrgan* AreaOfSaveIndex(int index) {
-    switch (index) {
-        case 1: return &EastArea();
-        case 2: return &WestArea();
-        case 3: return &SouthArea();
-        default: return nullptr;
-    }
-}
 
 void WriteAreaRef(BinaryWriter& out, const RegionOrgan* area) { out.WriteInt(AreaSaveIndex(area)); }
 

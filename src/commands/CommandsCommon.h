@@ -1,6 +1,6 @@
-// What the commands share: the three colours of description lines, the
-// rise-or-fall wording, bounded additions, the area and regiment references
-// of save records, and the officer-for-a-rank rule.
+// What the commands share: the rise-or-fall wording of description lines,
+// bounded additions, the area and regiment references of save records, and
+// the officer-for-a-rank rule.
 #pragma once
 
 #include <string>
@@ -16,9 +16,8 @@ class RegionOrgan;
 
 namespace commands {
 
-int NeutralColor();      // plain statements
-int FavourableColor();   // gains
-int UnfavourableColor(); // losses
+// The line colours are events/Event.h's NeutralColor, FavourableColor and
+// UnfavourableColor.
 
 enum class Trend { kNone, kRise, kFall };
 // The sign of an amount as a trend.
@@ -43,9 +42,7 @@ int AddFloor1(int value, int amount);
 // The friendliness base moves within 0..100.
 void AddFriendliness(Character& c, int amount);
 
-// Save records name an area by 1 east, 2 west, 3 south; 0 for none.
-int AreaSaveIndex(const RegionOrgan* area);
-RegionOrgan* AreaOfSaveIndex(int index);
+// An area as its save index (see AreaSaveIndex).
 void WriteAreaRef(BinaryWriter& out, const RegionOrgan* area);
 RegionOrgan* ReadAreaRef(BinaryReader& in);
 

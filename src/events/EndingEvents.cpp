@@ -1,7 +1,6 @@
 #include "events/EndingEvents.h"
 
 #include "events/Endings.h"
-#include "platform/Platform.h"
 #include "world/Character.h"
 
 void HappenCheckEndingEvent::fire() {
@@ -16,5 +15,5 @@ void ElopementEnding::fire() {
 }
 
 void ElopementEnding::describe(std::vector<DescribeLine>& lines) const {
-    if (partner) lines.push_back({partner->fullName + "と駆け落ちします", platform::MakeColor(250, 250, 250)});
+    if (partner) lines.push_back({partner->fullName + "と駆け落ちします", NeutralColor()});
 }

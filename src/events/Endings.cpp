@@ -161,7 +161,7 @@ std::vector<EndingItem> Dismissal() {
 }
 
 std::vector<EndingItem> Retirement() {
-    const double t = AverageTerritory();
+    const double t = AverageTerritoryPercent();
     std::vector<EndingItem> items{
         Text(1, "　永きにわたる元帥の職務まっとう、お祝い申し上げます。"),
         Text(2, "　閣下が元帥の地位に就かれてから、45年が過ぎました。閣下は元帥の職を後任に譲り、これからは陛下の"
@@ -218,14 +218,8 @@ void Endings::Reset() {
     State().last = EndingRequest{};
 }
 
-double AverageTerritory() {
-    double sum = 0;
-    for (const RegionOrgan* area : Areas()) sum += area->territoryPercent;
-    return sum / 3.0;
-}
-
 int EndingDue() {
-    const double t = AverageTerritory();
+    const double t = AverageTerritoryPercent();
     const FairyKingdomState& fairy = FairyKingdomState::Get();
     const CentralOrgan& center = CentralOrgan::Get();
     const Character* king = center.king;

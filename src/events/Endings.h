@@ -48,8 +48,6 @@ public:
     static void Reset();
 };
 
-// The average territory percent of the three areas.
-double AverageTerritory();
 // Which ending the yearly check finds, -1 for none (conditions in order).
 int EndingDue();
 // The ending's screen; the elopement needs the partner.

@@ -1,7 +1,13 @@
 #include "events/Event.h"
 
 #include "events/EventMng.h"
+#include "platform/Platform.h"
 #include "world/BinaryFile.h"
+
+// The white, light green and orange red of the game's colour table.
+int NeutralColor() { return platform::MakeColor(250, 250, 250); }
+int FavourableColor() { return platform::MakeColor(132, 225, 148); }
+int UnfavourableColor() { return platform::MakeColor(244, 104, 64); }
 
 Event::Event() : id(EventMng::Get().TakeId()) {}
 

@@ -21,6 +21,11 @@ struct DescribeLine {
     int color = 0;
 };
 
+// The colours of description lines: plain statements, gains, losses.
+int NeutralColor();
+int FavourableColor();
+int UnfavourableColor();
+
 class Event {
 public:
     Event();

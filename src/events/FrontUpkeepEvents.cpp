@@ -9,7 +9,6 @@
 #include "events/EconomyEvents.h"
 #include "events/EventMng.h"
 #include "events/Reports.h"
-#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "world/BinaryFile.h"
 #include "world/CentralOrgan.h"
@@ -26,29 +25,6 @@
 namespace {
 
 constexpr int kFrontRegions[3] = {kRegionEast, kRegionWest, kRegionSouth};
-
-int NeutralColor() { return platform::MakeColor(250, 250, 250); }
-
-// The area save index of the order records: 1 east, 2 west, 3 south. An
-// order without an area writes 0 so that the record keeps its length.
-int AreaSaveIndex(const RegionOrgan* area) {
-    if (!area) return 0;
-    switch (area->RegionId()) {
-        case kRegionEast: return 1;
-        case kRegionWest: return 2;
-        case kRegionSouth: return 3;
-        default: return 0;
-    }
-}
-
-RegionOrgan* AreaOfSaveIndex(int index) {
-    switch (index) {
-        case 1: return &EastArea();
-        case 2: return &WestArea();
-        case 3: return &SouthArea();
-        default: return nullptr;
-    }
-}
 
 // True while the regiment is in one of the six lists (not disbanded).
 bool InService(const Regiment* r) { return r && FindRegiment(r->id) == r; }

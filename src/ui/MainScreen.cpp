@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
 #include "ui/OpenEffects.h"
-#include "ui/StatePages.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsText.h"
@@ -84,22 +83,6 @@ void AddDevelopment(Window& window, const int* development) {
     window.AddObject(std::move(value));
 }
 
-// The state page of an area, or of the central government for null.
-void OpenAreaPage(RegionOrgan* area) {
-    constexpr double kX = 100, kY = 50, kWidth = 600, kHeight = 500;
-    SceneMng& scenes = SceneMng::Get();
-    if (!area) {
-        scenes.OpenWindow(std::make_unique<CenterStateWindow>(), kX, kY, kWidth, kHeight);
-        return;
-    }
-    Window* page = scenes.AppendWindow(std::make_unique<SomeRegionStateWindow>());
-    page->x = kX;
-    page->y = kY;
-    page->width = kWidth;
-    page->height = kHeight;
-    page->SetRegion(area);
-}
-
 template <class W>
 void AddMenuEntry(Window& window, const char* text, double y) {
     auto entry = std::make_unique<ClickableStringObj>();
@@ -163,7 +146,7 @@ void CenterAreaWindow::OnRightClick() {
     if (SceneMng::Get().hoveredObject)
         Window::OnRightClick();
     else
-        OpenAreaPage(nullptr);
+        OpenAreaStatePage(nullptr);
 }
 
 void AreaWindow::Init() {
@@ -182,7 +165,7 @@ void AreaWindow::OnRightClick() {
     if (SceneMng::Get().hoveredObject)
         Window::OnRightClick();
     else
-        OpenAreaPage(&area);
+        OpenAreaStatePage(&area);
 }
 
 EastAreaWindow::EastAreaWindow() : AreaWindow(EastArea()) {}

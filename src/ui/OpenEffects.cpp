@@ -15,6 +15,16 @@ void OpenAndInit() {
     SceneMng::Get().OpenWindow(std::make_unique<W>(), kX, kY, kWidth, kHeight);
 }
 
+// A window placed where the pages open, for the caller to fill.
+Window* AppendPage(std::unique_ptr<Window> page) {
+    Window* w = SceneMng::Get().AppendWindow(std::move(page));
+    w->x = kX;
+    w->y = kY;
+    w->width = kWidth;
+    w->height = kHeight;
+    return w;
+}
+
 }  // namespace
 
 void OpenCharacterStateEffect::Execute() {
@@ -22,14 +32,15 @@ void OpenCharacterStateEffect::Execute() {
     if (character) CharacterStateWindowControler::OpenPage(character);
 }
 
+void OpenAreaStatePage(RegionOrgan* area) {
+    if (area)
+        AppendPage(std::make_unique<SomeRegionStateWindow>())->SetRegion(area);
+    else
+        OpenAndInit<CenterStateWindow>();
+}
+
 void OpenRegimentStateEffect::Execute() {
-    if (!regiment) return;
-    Window* w = SceneMng::Get().AppendWindow(std::make_unique<RegimentStateWindow>());
-    w->x = kX;
-    w->y = kY;
-    w->width = kWidth;
-    w->height = kHeight;
-    w->SetRegiment(regiment);
+    if (regiment) AppendPage(std::make_unique<RegimentStateWindow>())->SetRegiment(regiment);
 }
 
 void OpenDistributeBudgetWindowEffect::Execute() { OpenAndInit<DistributeBudgetWindow>(); }

@@ -7,6 +7,7 @@
 
 class Character;
 class Regiment;
+class RegionOrgan;
 class Window;
 
 // Opens a person page for each of its two cells that names a person: the
@@ -17,6 +18,9 @@ public:
     Character* const* officeSlot = nullptr;
     Character* character = nullptr;
 };
+
+// Opens the page of an area, or of the central government for null.
+void OpenAreaStatePage(RegionOrgan* area);
 
 // Opens the regiment's page; nothing without a regiment.
 class OpenRegimentStateEffect : public Effect {

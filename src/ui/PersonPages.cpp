@@ -33,15 +33,6 @@ ShowStringObj* AddText(Window& window, const std::string& text, double x, double
     return shown;
 }
 
-void AddValue(Window& window, const char* label, int value, double x, double y) {
-    auto shown = std::make_unique<ShowParameterObj>();
-    shown->label = label;
-    shown->intValue = value;
-    shown->x = x;
-    shown->y = y;
-    window.AddObject(std::move(shown));
-}
-
 // A portrait that opens its person's page and shows the tooltip.
 void AddPortrait(Window& window, Character* c, double x, double y, double w, double h) {
     auto portrait = std::make_unique<CharacterGraphObj>();
@@ -56,12 +47,12 @@ void AddPortrait(Window& window, Character* c, double x, double y, double w, dou
 // Age, assets and fame in one column, command, stamina and intellect in
 // the next (the family page).
 void AddFamilyValues(Window& window, const Character& c, double x, double y) {
-    AddValue(window, "年齢", c.age, x, y);
-    AddValue(window, "資産", c.assets, x, y + 20);
-    AddValue(window, "名声", c.fame, x, y + 40);
-    AddValue(window, "統率", c.command, x + 120, y);
-    AddValue(window, "体力", c.EffectiveStamina(), x + 120, y + 20);
-    AddValue(window, "知力", c.EffectiveIntellect(), x + 120, y + 40);
+    AddParameterAt(window, "年齢", c.age, x, y);
+    AddParameterAt(window, "資産", c.assets, x, y + 20);
+    AddParameterAt(window, "名声", c.fame, x, y + 40);
+    AddParameterAt(window, "統率", c.command, x + 120, y);
+    AddParameterAt(window, "体力", c.EffectiveStamina(), x + 120, y + 20);
+    AddParameterAt(window, "知力", c.EffectiveIntellect(), x + 120, y + 40);
 }
 
 struct TraitCell {
@@ -149,16 +140,16 @@ void CharacterStateWindow::SetCharacter(Character* c) {
     AddText(*this, FullNameText(c), 110, 65);
 
     AddText(*this, IdeologyText(c), 48, 110);
-    if (c->knowledge[3] > 99) AddValue(*this, "統率", c->command, 148, 110);
-    if (c->knowledge[4] > 99) AddValue(*this, "体力", c->EffectiveStamina(), 248, 110);
-    if (c->knowledge[5] > 99) AddValue(*this, "知力", c->EffectiveIntellect(), 348, 110);
+    if (c->knowledge[3] > 99) AddParameterAt(*this, "統率", c->command, 148, 110);
+    if (c->knowledge[4] > 99) AddParameterAt(*this, "体力", c->EffectiveStamina(), 248, 110);
+    if (c->knowledge[5] > 99) AddParameterAt(*this, "知力", c->EffectiveIntellect(), 348, 110);
     if (const std::string assignment = Assignment(*c); !assignment.empty()) AddText(*this, assignment, 448, 110);
 
     AddText(*this, c->RegionName(), 48, 135);
-    AddValue(*this, "年齢", c->age, 148, 135);
-    AddValue(*this, "友好度", c->Friendliness(), 248, 135);
-    if (c->knowledge[7] > 99) AddValue(*this, "資産", c->assets, 348, 135);
-    if (c->knowledge[6] > 99) AddValue(*this, "名声", c->fame, 448, 135);
+    AddParameterAt(*this, "年齢", c->age, 148, 135);
+    AddParameterAt(*this, "友好度", c->Friendliness(), 248, 135);
+    if (c->knowledge[7] > 99) AddParameterAt(*this, "資産", c->assets, 348, 135);
+    if (c->knowledge[6] > 99) AddParameterAt(*this, "名声", c->fame, 448, 135);
 
     if (c->knowledge[2] > 99)
         for (const TraitCell& cell : kTraitGrid)

@@ -28,7 +28,7 @@ W* AddAt(Window& window, const std::string& label, double y) {
 }
 
 void AddValue(Window& window, const char* label, int value, double y) {
-    AddAt<ShowParameterObj>(window, label, y)->intValue = value;
+    AddParameterAt(window, label, value, kValueX, y);
 }
 
 void AddRate(Window& window, const char* label, double value, double y) {

@@ -6,6 +6,7 @@
 #include "app/Resources.h"
 #include "platform/Platform.h"
 #include "ui/TextFit.h"
+#include "ui/Window.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -60,6 +61,15 @@ std::string ShowCharacterNameObj::Shown(double ww) const {
 // ---- numbers with a label --------------------------------------------------
 
 std::string ShowParameterObj::Shown(double) const { return intValue ? LabelInt(label, *intValue) : std::string(); }
+
+ShowParameterObj* AddParameterAt(Window& window, const std::string& label, int value, double x, double y) {
+    auto shown = std::make_unique<ShowParameterObj>();
+    shown->label = label;
+    shown->intValue = value;
+    shown->x = x;
+    shown->y = y;
+    return window.Add(std::move(shown));
+}
 
 std::string ShowParameterPointerObj::Shown(double) const {
     return intPointer ? LabelInt(label, *intPointer) : std::string();

@@ -54,6 +54,9 @@ public:
     std::string Shown(double ww) const override;
 };
 
+// Appends a "%s %d" display of a value copied now at (x, y) of the window.
+ShowParameterObj* AddParameterAt(Window& window, const std::string& label, int value, double x, double y);
+
 // "%s %d" of the label and the live int.
 class ShowParameterPointerObj : public ShowStringObj {
 public:

@@ -173,6 +173,25 @@ RegionOrgan* AreaOf(int regionId) {
     }
 }
 
+int AreaSaveIndex(const RegionOrgan* area) {
+    if (!area) return 0;
+    switch (area->RegionId()) {
+        case kRegionEast: return 1;
+        case kRegionWest: return 2;
+        case kRegionSouth: return 3;
+        default: return 0;
+    }
+}
+
+RegionOrgan* AreaOfSaveIndex(int index) {
+    switch (index) {
+        case 1: return &EastArea();
+        case 2: return &WestArea();
+        case 3: return &SouthArea();
+        default: return nullptr;
+    }
+}
+
 double AverageTerritoryPercent() {
     return (EastArea().territoryPercent + WestArea().territoryPercent + SouthArea().territoryPercent) / 3.0;
 }

@@ -137,6 +137,10 @@ RegionOrgan& SouthArea();
 std::array<RegionOrgan*, 3> Areas();
 // The area of region id 1..3; null for the capital or anything else.
 RegionOrgan* AreaOf(int regionId);
+// Save records name an area by 1 east, 2 west, 3 south; 0 for none, so a
+// record without an area keeps its length.
+int AreaSaveIndex(const RegionOrgan* area);
+RegionOrgan* AreaOfSaveIndex(int index);
 
 // Territory of the three areas in percent, averaged.
 double AverageTerritoryPercent();

@@ -63,7 +63,7 @@ Character* WorldState::FindAnyCharacter(int id) const {
 }
 
 CharacterList* WorldState::ListOf(const Character* c) {
-    for (CharacterList* list : {&kingdom, &departed, &children, &demons, &fairies})
+    for (CharacterList* list : AllLists())
         for (const auto& p : *list)
             if (p.get() == c) return list;
     return nullptr;

@@ -2,6 +2,7 @@
 // its calendar, and the flags that decide whether game time flows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,12 @@ public:
     Character* FindAnyCharacter(int id) const;       // all five lists
 
     // The list that holds a character, or null.
+    // The five lists in save order: kingdom, departed, children, demons,
+    // fairies.
+    std::array<CharacterList*, 5> AllLists() { return {&kingdom, &departed, &children, &demons, &fairies}; }
+    std::array<const CharacterList*, 5> AllLists() const {
+        return {&kingdom, &departed, &children, &demons, &fairies};
+    }
     CharacterList* ListOf(const Character* c);
     // Moves a character from one list to the end of another, keeping it alive.
     bool MoveCharacter(const Character* c, CharacterList& to);

@@ -14,39 +14,16 @@
 #include "events/EventMng.h"
 #include "events/Reports.h"
 #include "platform/Random.h"
+#include "support/Draws.h"
 #include "world/RealmFixture.h"
 #include "world/WorldRecords.h"
 
 namespace front_test {
 
-struct Raised {
-    static std::vector<ReportRequest>& All() {
-        static std::vector<ReportRequest> all;
-        return all;
-    }
-    static void Record(const ReportRequest& r) { All().push_back(r); }
-};
-
-// The first seed whose draws, made on a probe in the order the rule under
-// test makes them, satisfy `fits`.
-template <class Fits>
-std::uint64_t SeedWhere(Fits&& fits) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        platform::Random probe(seed);
-        if (fits(probe)) return seed;
-    }
-}
-
-// The seed at which the next draws, with these ranges, give these values.
-inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
-    return SeedWhere([&](platform::Random& probe) {
-        for (auto [range, value] : rangeAndValue)
-            if (probe.Draw(range) != value) return false;
-        return true;
-    });
-}
-
-inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
+using test_draws::Raised;
+using test_draws::Seed;
+using test_draws::SeedFor;
+using test_draws::SeedWhere;
 
 // True when the game's generator stands where `probe` stands: both made the
 // same draws.

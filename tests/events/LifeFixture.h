@@ -13,43 +13,16 @@
 #include "events/EventMng.h"
 #include "events/Reports.h"
 #include "platform/Random.h"
+#include "support/Draws.h"
 #include "world/RealmFixture.h"
 #include "world/WorldRecords.h"
 
 namespace life_test {
 
-struct Raised {
-    static std::vector<ReportRequest>& All() {
-        static std::vector<ReportRequest> all;
-        return all;
-    }
-    static void Record(const ReportRequest& r) { All().push_back(r); }
-};
-
-// The seed at which the game's next draws, with the given ranges, yield the
-// wanted values.
-inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        platform::Random probe(seed);
-        bool all = true;
-        for (auto [range, value] : rangeAndValue)
-            if (probe.Draw(range) != value) {
-                all = false;
-                break;
-            }
-        if (all) return seed;
-    }
-}
-
-// The first seed whose draws satisfy `fits`, which makes them on a probe
-// generator in the order the rule under test would.
-template <class Fits>
-std::uint64_t SeedWhere(Fits&& fits) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        platform::Random probe(seed);
-        if (fits(probe)) return seed;
-    }
-}
+using test_draws::Raised;
+using test_draws::Seed;
+using test_draws::SeedFor;
+using test_draws::SeedWhere;
 
 // True when the game's generator has made exactly the draws `ranges` (in
 // this order) since it was seeded with `seed`.
@@ -59,8 +32,6 @@ inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
     platform::Random game = platform::GameRandom();
     return game.Next() == probe.Next();
 }
-
-inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
 
 class LifeTest : public realm_test::RealmTest {
 protected:

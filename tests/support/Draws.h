@@ -1,0 +1,44 @@
+// Steering the game's generator in tests: reports captured as requests,
+// and seeds found by replaying the draws a rule will make on a probe, so a
+// test knows the outcome in advance.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "events/Reports.h"
+#include "platform/Random.h"
+
+namespace test_draws {
+
+struct Raised {
+    static std::vector<ReportRequest>& All() {
+        static std::vector<ReportRequest> all;
+        return all;
+    }
+    static void Record(const ReportRequest& r) { All().push_back(r); }
+};
+
+// The first seed whose draws, made on a probe in the order the rule under
+// test makes them, satisfy `fits`.
+template <class Fits>
+std::uint64_t SeedWhere(Fits&& fits) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random probe(seed);
+        if (fits(probe)) return seed;
+    }
+}
+
+// The seed at which the next draws, with these ranges, give these values.
+inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
+    return SeedWhere([&](platform::Random& probe) {
+        for (auto [range, value] : rangeAndValue)
+            if (probe.Draw(range) != value) return false;
+        return true;
+    });
+}
+
+inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
+
+}  // namespace test_draws

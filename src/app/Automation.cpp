@@ -66,6 +66,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     auto* seedOpt = app.add_option("--seed", seed, "fix every random draw");
     auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_flag("--new-game", options.newGame, "skip the title and settings: start a new game");
+    int loadSlot = 0;
+    auto* loadOpt = app.add_option("--load", loadSlot, "skip the title: load save slot N (1..5)")
+                        ->check(CLI::Range(1, 5));
     app.add_flag("--run", options.run, "let time run when the game scene starts");
     app.add_flag("--no-draw", options.noDraw, "headless only: skip drawing");
     app.add_option("--root", options.root, "the start directory (holding data/)");
@@ -98,6 +101,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         return false;
     }
     if (*seedOpt) options.seed = seed;
+    if (*loadOpt) {
+        if (options.newGame) {
+            message = "--load and --new-game cannot be used together";
+            return false;
+        }
+        options.loadSlot = loadSlot;
+    }
     if (*autoplayOpt) {
         options.autoplay = true;
         options.autoplayOrders = autoplayMode == "orders";

@@ -30,6 +30,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<long> frames;
     bool newGame = false;
+    // --load N: skip the title and load save slot N (1..5).
+    std::optional<int> loadSlot;
     bool run = false;
     bool noDraw = false;
     std::string root;

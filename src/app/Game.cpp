@@ -22,6 +22,7 @@
 #include "world/CharacterHooks.h"
 #include "world/DataLists.h"
 #include "world/GameExit.h"
+#include "world/GameSetting.h"
 #include "world/WorldState.h"
 
 namespace {
@@ -119,6 +120,10 @@ int RunGame(const Options& given) {
     g_runOnStart = options.run;
     SceneHooks::Get().onGameStarted = &LetTimeRun;
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
+    if (options.loadSlot) {
+        GameSetting::Get().saveFilePath = "data/save/savedata" + std::to_string(*options.loadSlot) + ".sav";
+        scenes.RequestScene(kSceneLoadGame);
+    }
 
     Autoplayer autoplayer(seed);
     InvariantChecker invariants;

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 #include "world/GameExit.h"
 
 namespace {

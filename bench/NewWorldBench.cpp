@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/NewGame.h"
+#include "sim/NewGame.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "world/DataLists.h"

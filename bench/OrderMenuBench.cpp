@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/NewGame.h"
-#include "app/Resources.h"
-#include "commands/OrderMenus.h"
+#include "sim/NewGame.h"
+#include "ui/Resources.h"
+#include "screens/OrderMenus.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/CommandOrderObj.h"
-#include "ui/MainScreen.h"
+#include "screens/MainScreen.h"
 #include "ui/PopUps.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"

@@ -6,7 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Game.h"
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 #include "world/GameExit.h"
 #include "world/WorldState.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Input.h"
+#include "ui/Input.h"
 
 struct ScreenshotRequest {
     std::string path;

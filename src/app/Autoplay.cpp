@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/SceneMng.h"
-#include "commands/OrderMenus.h"
+#include "ui/SceneMng.h"
+#include "screens/OrderMenus.h"
 #include "platform/Platform.h"
 #include "ui/CommandOrderObj.h"
-#include "ui/MainScreen.h"
-#include "ui/MainWindows.h"
+#include "screens/MainScreen.h"
+#include "screens/MainWindows.h"
 #include "ui/Object.h"
 #include "ui/PopUps.h"
-#include "ui/StatePages.h"
+#include "screens/StatePages.h"
 #include "ui/Widgets.h"
 #include "ui/Window.h"
 #include "world/CentralOrgan.h"

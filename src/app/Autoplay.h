@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/Input.h"
+#include "ui/Input.h"
 #include "platform/Random.h"
 
 class HaveScrollWindow;

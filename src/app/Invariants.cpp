@@ -6,9 +6,9 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "commands/RegimentCommands.h"
-#include "events/EventMng.h"
-#include "events/FrontUpkeepEvents.h"
+#include "sim/RegimentCommands.h"
+#include "sim/EventMng.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "world/CentralOrgan.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"

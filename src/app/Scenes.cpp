@@ -1,9 +1,9 @@
 #include "app/Scenes.h"
 
-#include "app/NewGame.h"
-#include "events/EventMng.h"
+#include "sim/NewGame.h"
+#include "sim/EventMng.h"
 #include "platform/Platform.h"
-#include "ui/MainWindows.h"
+#include "screens/MainWindows.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
 

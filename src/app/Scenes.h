@@ -1,7 +1,7 @@
 // The six scenes of the game.
 #pragma once
 
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 
 class WorldState;
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/SceneMng.h"
-#include "events/Endings.h"
-#include "events/EventMng.h"
+#include "ui/SceneMng.h"
+#include "sim/Endings.h"
+#include "sim/EventMng.h"
 #include "ui/Window.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"

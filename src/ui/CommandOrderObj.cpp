@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "app/Resources.h"
-#include "events/EventMng.h"
+#include "ui/Resources.h"
+#include "sim/EventMng.h"
 #include "platform/Platform.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"

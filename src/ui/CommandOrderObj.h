@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "events/Event.h"
+#include "sim/Event.h"
 #include "ui/Effect.h"
 #include "ui/Object.h"
 

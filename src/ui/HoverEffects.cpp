@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Input.h"
-#include "app/Resources.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/Object.h"

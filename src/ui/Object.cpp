@@ -1,6 +1,6 @@
 #include "ui/Object.h"
 
-#include "app/Input.h"
+#include "ui/Input.h"
 #include "ui/Effect.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Input.h"
-#include "app/Resources.h"
-#include "app/SceneMng.h"
-#include "events/Choices.h"
-#include "events/Reports.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "sim/Choices.h"
+#include "sim/Reports.h"
 #include "platform/Platform.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/HoverEffects.h"

@@ -5,7 +5,7 @@
 //
 // Raising a report from an event or command:
 //     RaiseReport(1, "報告", body, {person});
-// Raising a choice: RaiseChoice with a ChoiceRequest (events/Choices.h), or
+// Raising a choice: RaiseChoice with a ChoiceRequest (sim/Choices.h), or
 // by hand, in this order:
 //     auto* w = NewChoice();               // appended on top, time held
 //     w->SetWidthType(1);  w->body = ...;  w->AddPortrait(person);

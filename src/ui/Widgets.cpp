@@ -1,10 +1,10 @@
 #include "ui/Widgets.h"
 
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
-#include "ui/OpenEffects.h"
+#include "screens/OpenEffects.h"
 #include "ui/Window.h"
 
 void SetTextDefaults(Object& o) {

@@ -1,6 +1,6 @@
 #include "ui/WidgetsSettings.h"
 
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "world/GameSetting.h"
 
 SelectOptionObj::SelectOptionObj() { rightClickable = false; }

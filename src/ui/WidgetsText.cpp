@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "platform/Platform.h"
 #include "ui/TextFit.h"
 #include "ui/Window.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Input.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "ui/Object.h"
 

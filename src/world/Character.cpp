@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/CharacterHooks.h"
 #include "world/CharacterMng.h"

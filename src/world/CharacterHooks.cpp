@@ -1,6 +1,6 @@
 #include "world/CharacterHooks.h"
 
-#include "events/Reports.h"
+#include "sim/Reports.h"
 
 CharacterHooks& CharacterHooks::Get() {
     static CharacterHooks hooks;

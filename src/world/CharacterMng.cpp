@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"

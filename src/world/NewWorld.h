@@ -1,7 +1,7 @@
 // The steps that fill a freshly reset world with the people, posts,
 // regiments, families and relations of a new game, and the two ways a
 // person is born during play. The whole sequence, with the reset before and
-// the standing events after, is BuildNewWorld (app/NewGame.h).
+// the standing events after, is BuildNewWorld (sim/NewGame.h).
 #pragma once
 
 class Character;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"

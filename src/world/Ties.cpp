@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterHooks.h"

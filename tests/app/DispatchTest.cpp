@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Input.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/SceneMng.h"
 #include "support/TestWorld.h"
 #include "ui/Effect.h"
 #include "ui/Object.h"

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "app/SaveGame.h"
+#include "sim/SaveGame.h"
 #include "app/WorldDump.h"
 #include "ui/GameDriver.h"
 #include "world/GameExit.h"

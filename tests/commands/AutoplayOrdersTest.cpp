@@ -5,7 +5,7 @@
 
 #include "app/Automation.h"
 #include "app/Autoplay.h"
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "ui/GameDriver.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"

@@ -1,9 +1,9 @@
 // What the commands do when they fire: bounds and floors, the walks over
 // ideologies, random traits, promotion, forming and moving regiments, and
 // the orders whose people or regiments have changed since they were built.
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 #include "commands/CommandFixture.h"
-#include "events/FrontUpkeepEvents.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "ui/Window.h"
 #include "world/CharacterMng.h"
 

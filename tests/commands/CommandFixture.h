@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "commands/CommandEvents.h"
-#include "events/EventMng.h"
-#include "events/Reports.h"
+#include "sim/CommandEvents.h"
+#include "sim/EventMng.h"
+#include "sim/Reports.h"
 #include "platform/Random.h"
 #include "world/RealmFixture.h"
 

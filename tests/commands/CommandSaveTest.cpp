@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "commands/CommandFixture.h"
-#include "events/FrontUpkeepEvents.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "world/BinaryFile.h"
 
 using namespace command_test;

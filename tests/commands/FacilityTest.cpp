@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "CommandFixture.h"
-#include "commands/FacilityCommands.h"
-#include "events/FacilityEvents.h"
-#include "events/Reports.h"
+#include "sim/FacilityCommands.h"
+#include "sim/FacilityEvents.h"
+#include "sim/Reports.h"
 #include "world/WorldRecords.h"
 
 using namespace command_test;

@@ -3,11 +3,11 @@
 // menu; and menus opened and closed many times over.
 #include <functional>
 
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 #include "commands/CommandFixture.h"
-#include "commands/OrderMenus.h"
+#include "screens/OrderMenus.h"
 #include "ui/CommandOrderObj.h"
-#include "ui/MainScreen.h"
+#include "screens/MainScreen.h"
 #include "ui/PopUps.h"
 #include "world/WorldRecords.h"
 

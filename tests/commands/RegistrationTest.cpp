@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "commands/CommandFixture.h"
-#include "commands/RegistArmy.h"
-#include "commands/RegistPeople.h"
-#include "commands/RegistRealm.h"
+#include "ui/RegistArmy.h"
+#include "ui/RegistPeople.h"
+#include "ui/RegistRealm.h"
 
 using namespace command_test;
 

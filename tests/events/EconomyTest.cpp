@@ -1,6 +1,6 @@
 // The economy: a day's income and costs, the year-end and the development
 // drift.
-#include "events/EconomyEvents.h"
+#include "sim/EconomyEvents.h"
 
 #include "events/FrontFixture.h"
 #include "world/CentralOrgan.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "events/EndingEvents.h"
-#include "events/Endings.h"
+#include "sim/EndingEvents.h"
+#include "sim/Endings.h"
 #include "world/CentralOrgan.h"
 #include "world/CharacterClass.h"
 #include "world/RealmFixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "events/CoreEvents.h"
-#include "events/EventMng.h"
-#include "events/LifeCycleEvents.h"
+#include "sim/CoreEvents.h"
+#include "sim/EventMng.h"
+#include "sim/LifeCycleEvents.h"
 #include "support/TestWorld.h"
 #include "world/BinaryFile.h"
 #include "world/Character.h"

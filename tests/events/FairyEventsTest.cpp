@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "events/Choices.h"
-#include "events/EventMng.h"
-#include "events/FairyEvents.h"
+#include "sim/Choices.h"
+#include "sim/EventMng.h"
+#include "sim/FairyEvents.h"
 #include "world/CentralOrgan.h"
 #include "world/CharacterClass.h"
 #include "world/RealmFixture.h"

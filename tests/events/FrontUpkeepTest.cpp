@@ -1,6 +1,6 @@
 // Front upkeep: regiment moves, recovery of command and losses, the Demon
 // realm's strength and deployment, and officer exchanges.
-#include "events/FrontUpkeepEvents.h"
+#include "sim/FrontUpkeepEvents.h"
 
 #include <algorithm>
 #include <cmath>

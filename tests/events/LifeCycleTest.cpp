@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "events/LifeCycleEvents.h"
+#include "sim/LifeCycleEvents.h"
 #include "events/LifeFixture.h"
-#include "events/RelationEvents.h"
+#include "sim/RelationEvents.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"

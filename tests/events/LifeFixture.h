@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "events/EventMng.h"
-#include "events/Reports.h"
+#include "sim/EventMng.h"
+#include "sim/Reports.h"
 #include "platform/Random.h"
 #include "support/Draws.h"
 #include "world/RealmFixture.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "events/LifeCycleEvents.h"
+#include "sim/LifeCycleEvents.h"
 #include "events/LifeFixture.h"
-#include "events/RelationEvents.h"
+#include "sim/RelationEvents.h"
 #include "world/BinaryFile.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"

@@ -1,14 +1,14 @@
 // The war at the fronts: the daily weighing, the battle check, battles with
 // their deferred damage, and the casualty check.
-#include "events/WarfareEvents.h"
+#include "sim/WarfareEvents.h"
 
 #include <cmath>
 #include <sstream>
 
-#include "events/Battle.h"
-#include "events/CharacterEvent.h"
+#include "sim/Battle.h"
+#include "sim/CharacterEvent.h"
 #include "events/FrontFixture.h"
-#include "events/FrontUpkeepEvents.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "world/CharacterMng.h"
 
 using namespace front_test;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "events/Reports.h"
+#include "sim/Reports.h"
 #include "platform/Random.h"
 
 namespace test_draws {

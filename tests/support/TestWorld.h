@@ -2,9 +2,9 @@
 // test.
 #pragma once
 
-#include "app/Input.h"
-#include "app/SceneMng.h"
-#include "events/EventMng.h"
+#include "ui/Input.h"
+#include "ui/SceneMng.h"
+#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/SceneMng.h"
-#include "ui/BudgetWindow.h"
+#include "ui/SceneMng.h"
+#include "screens/BudgetWindow.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsBudget.h"
 #include "world/ResearchMng.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/SceneMng.h"
-#include "ui/OpenEffects.h"
-#include "ui/StatePages.h"
+#include "ui/SceneMng.h"
+#include "screens/OpenEffects.h"
+#include "screens/StatePages.h"
 #include "world/Character.h"
 
 namespace {

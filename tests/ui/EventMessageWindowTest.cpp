@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "events/EventMng.h"
-#include "ui/EventMessageWindow.h"
+#include "sim/EventMng.h"
+#include "screens/EventMessageWindow.h"
 #include "world/WorldState.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/Input.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/SceneMng.h"
 #include "ui/Effect.h"
 #include "ui/Object.h"
-#include "ui/OpenEffects.h"
-#include "ui/SubWindows.h"
+#include "screens/OpenEffects.h"
+#include "screens/SubWindows.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
 

@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "app/Input.h"
-#include "app/Resources.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "support/TestWorld.h"
-#include "commands/OrderMenus.h"
+#include "screens/OrderMenus.h"
 #include "ui/PopUps.h"
 #include "world/DataLists.h"
 #include "world/Portraits.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameDriver.h"
-#include "app/SceneMng.h"
+#include "ui/SceneMng.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/PopUps.h"
 #include "world/CentralOrgan.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "GameDriver.h"
-#include "app/SceneMng.h"
-#include "ui/RegimentListWindow.h"
+#include "ui/SceneMng.h"
+#include "screens/RegimentListWindow.h"
 #include "ui/Widgets.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"

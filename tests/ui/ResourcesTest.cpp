@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "platform/Platform.h"
 
 namespace {

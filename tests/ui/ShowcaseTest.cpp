@@ -10,9 +10,9 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "app/Input.h"
-#include "app/Resources.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
 #include "ui/Widgets.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Input.h"
-#include "app/Resources.h"
-#include "app/SceneMng.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "support/TestWorld.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsBudget.h"

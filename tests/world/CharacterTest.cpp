@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PeopleFixture.h"
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/Ties.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "world/BinaryFile.h"
 #include "world/CharacterMng.h"
 #include "world/NewWorld.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "events/Reports.h"
+#include "sim/Reports.h"
 #include "platform/Random.h"
 #include "support/TestWorld.h"
 #include "world/Character.h"

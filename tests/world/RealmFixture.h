@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/NewGame.h"
-#include "events/Choices.h"
-#include "events/Reports.h"
-#include "events/CoreEvents.h"
+#include "sim/NewGame.h"
+#include "sim/Choices.h"
+#include "sim/Reports.h"
+#include "sim/CoreEvents.h"
 #include "platform/TextCodec.h"
 #include "support/TestWorld.h"
 #include "world/CentralOrgan.h"

@@ -2,7 +2,7 @@
 // names, the territory bookkeeping, ideology shares and the officer rules.
 #include "world/RealmFixture.h"
 
-#include "events/EventMng.h"
+#include "sim/EventMng.h"
 #include "world/WorldRecords.h"
 
 using namespace realm_test;

@@ -2,8 +2,8 @@
 // doctrine research and proposal events.
 #include "world/RealmFixture.h"
 
-#include "events/EventMng.h"
-#include "events/ResearchEvents.h"
+#include "sim/EventMng.h"
+#include "sim/ResearchEvents.h"
 #include "world/CharacterMng.h"
 #include "world/WorldRecords.h"
 

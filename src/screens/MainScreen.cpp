@@ -1,0 +1,252 @@
+#include "screens/MainScreen.h"
+
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "platform/Platform.h"
+#include "ui/HoverEffects.h"
+#include "screens/OpenEffects.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsRealm.h"
+#include "ui/WidgetsText.h"
+#include "world/CentralOrgan.h"
+#include "world/DevilKingdomState.h"
+#include "world/RegionOrgan.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+MainScreenHooks& MainScreenHooks::Get() {
+    static MainScreenHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+struct BlockGeometry {
+    double portraitWidth, portraitHeight, textX, rankY, nameY;
+};
+constexpr BlockGeometry kBlock{54, 75, 59, 15, 40};
+constexpr BlockGeometry kSmallBlock{36, 50, 41, 8, 28};
+
+ShowExponentGraphObj* AddBlock(Window& window, Character* const* slot, double x, double y, const BlockGeometry& g,
+                               bool withActions) {
+    auto name = std::make_unique<ShowExponentNameObj>();
+    name->officeSlot = slot;
+    name->x = x + g.textX;
+    name->y = y + g.nameY;
+    window.AddObject(std::move(name));
+
+    auto rank = std::make_unique<ExponentShowTitleObj>();
+    rank->officeSlot = slot;
+    rank->x = x + g.textX;
+    rank->y = y + g.rankY;
+    window.AddObject(std::move(rank));
+
+    auto portrait = std::make_unique<ShowExponentGraphObj>();
+    portrait->officeSlot = slot;
+    portrait->x = x;
+    portrait->y = y;
+    portrait->width = g.portraitWidth;
+    portrait->height = g.portraitHeight;
+    if (withActions) {
+        auto open = std::make_unique<OpenCharacterStateEffect>();
+        open->officeSlot = slot;
+        portrait->AddRightAction(std::move(open));
+        portrait->AddHoverAction(std::make_unique<DrawSelectCharacterBox>(portrait.get()));
+    } else {
+        portrait->leftClickable = portrait->rightClickable = portrait->hoverable = false;
+    }
+    return window.Add(std::move(portrait));
+}
+
+// The office's order-menu action, when the order menus are there to give one.
+void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* area, Character* const* slot,
+                    Window* window) {
+    if (auto make = MainScreenHooks::Get().officeOrderAction)
+        if (std::unique_ptr<Effect> action = make(office, area, slot, window, nullptr)) {
+            action->Bind(portrait);
+            portrait->AddLeftAction(std::move(action));
+        }
+}
+
+// "発展度" and the development below the offices.
+void AddDevelopment(Window& window, const int* development) {
+    auto label = std::make_unique<ShowStringObj>();
+    label->label = "発展度";
+    label->x = 100 - platform::GetTextWidth(label->label, label->font);
+    label->y = 275;
+    window.AddObject(std::move(label));
+
+    auto value = std::make_unique<ShowIntPointerObj>();
+    value->intPointer = development;
+    value->x = 106;
+    value->y = 275;
+    window.AddObject(std::move(value));
+}
+
+template <class W>
+void AddMenuEntry(Window& window, const char* text, double y) {
+    auto entry = std::make_unique<ClickableStringObj>();
+    entry->label = text;
+    entry->x = 6;
+    entry->y = y;
+    entry->FitWidth();
+    entry->height = 14;
+    entry->AddLeftAction(std::make_unique<W>());
+    entry->AddRightAction(std::make_unique<W>());
+    entry->AddHoverAction(std::make_unique<ChangeFontColorEffect>(entry.get()));
+    window.AddObject(std::move(entry));
+}
+
+}  // namespace
+
+ShowExponentGraphObj* AddOfficeBlock(Window& window, Character* const* slot, double x, double y) {
+    return AddBlock(window, slot, x, y, kBlock, true);
+}
+
+ShowExponentGraphObj* AddPlainOfficeBlock(Window& window, Character* const* slot, double x, double y) {
+    return AddBlock(window, slot, x, y, kBlock, false);
+}
+
+ShowExponentGraphObj* AddSmallOfficeBlock(Window& window, Character* const* slot, double x, double y) {
+    return AddBlock(window, slot, x, y, kSmallBlock, true);
+}
+
+void AddWindowTitle(Window& window, const char* title) {
+    auto text = std::make_unique<ShowStringObj>();
+    text->label = title;
+    text->x = static_cast<int>(window.width) / 2 - platform::GetTextWidth(text->label, text->font) / 2;
+    text->y = 0;
+    window.AddObject(std::move(text));
+}
+
+Window* MainWindow::HitTest() {
+    if (SceneMng::Get().openSubWindows > 0) return nullptr;
+    return Window::HitTest();
+}
+
+void MainWindow::SetBackgroundType(int type) {
+    backgroundImage = type >= 0 && type <= 4 ? InterfaceImage(kImageBaseWindow0 + type) : platform::kInvalidHandle;
+}
+
+// ---- central government and areas -------------------------------------------
+
+void CenterAreaWindow::Init() {
+    ClearObjects();
+    CentralOrgan& center = CentralOrgan::Get();
+    AddWindowTitle(*this, "中央政府");
+    AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, &center.king, this);
+    AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr,
+                   &center.primeMinister, this);
+    AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr,
+                   &center.researchDirector, this);
+    AddDevelopment(*this, &center.development);
+}
+
+void CenterAreaWindow::OnRightClick() {
+    if (SceneMng::Get().hoveredObject)
+        Window::OnRightClick();
+    else
+        OpenAreaStatePage(nullptr);
+}
+
+void AreaWindow::Init() {
+    ClearObjects();
+    SetBackgroundType(area.terrain);
+    AddWindowTitle(*this, area.Name().c_str());
+    AddOrderAction(AddOfficeBlock(*this, &area.governor, 6, 25), kOfficeGovernor, &area, &area.governor, this);
+    AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area,
+                   &area.areaCommander, this);
+    AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area,
+                   &area.frontCommander, this);
+    AddDevelopment(*this, &area.development);
+}
+
+void AreaWindow::OnRightClick() {
+    if (SceneMng::Get().hoveredObject)
+        Window::OnRightClick();
+    else
+        OpenAreaStatePage(&area);
+}
+
+EastAreaWindow::EastAreaWindow() : AreaWindow(EastArea()) {}
+WestAreaWindow::WestAreaWindow() : AreaWindow(WestArea()) {}
+SouthAreaWindow::SouthAreaWindow() : AreaWindow(SouthArea()) {}
+
+// ---- the realms --------------------------------------------------------------
+
+void DevilKingdomWindow::Init() {
+    ClearObjects();
+    AddPlainOfficeBlock(*this, &DevilKingdomState::Get().leaders[kLeaderDemonKing], 6, 25);
+    AddWindowTitle(*this, "魔王国");
+}
+
+void FairyKingdomWindow::Init() {
+    ClearObjects();
+    FairyKingdomState& fairy = FairyKingdomState::Get();
+    AddPlainOfficeBlock(*this, &fairy.king, 6, 25);
+    AddWindowTitle(*this, "妖精王国");
+    auto sentiment = std::make_unique<ShowParameterPointerRate0Obj>();
+    sentiment->label = "外交関係";
+    sentiment->doublePointer = &fairy.sentiment;
+    sentiment->x = 42;
+    sentiment->y = 125;
+    AddObject(std::move(sentiment));
+}
+
+// ---- information and menu ------------------------------------------------------
+
+void InformationWindow::Init() {
+    ClearObjects();
+    AddWindowTitle(*this, "情報");
+
+    auto date = std::make_unique<ShowDateObj>();
+    date->stringPointer = &WorldState::Get().dateText;
+    date->x = 6;
+    date->y = 25;
+    AddObject(std::move(date));
+
+    MarshalState& marshal = MarshalState::Get();
+    FinanceState& finance = FinanceState::Get();
+    auto place = [](Object& o, const char* label, double y) {
+        o.label = label;
+        o.x = 5;
+        o.y = y;
+    };
+    auto age = std::make_unique<ShowParameterPointerObj>();
+    place(*age, "年齢", 44);
+    age->intPointer = &marshal.age;
+    AddObject(std::move(age));
+
+    auto influence = std::make_unique<ShowDoubleParameterPointerObj>();
+    place(*influence, "発言力", 63);
+    influence->doublePointer = &marshal.influence;
+    AddObject(std::move(influence));
+
+    auto fame = std::make_unique<ShowParameterPointerObj>();
+    place(*fame, "名声", 82);
+    fame->intPointer = &marshal.fame;
+    AddObject(std::move(fame));
+
+    auto budget = std::make_unique<ShowBudgetObj>();
+    place(*budget, "予算", 101);
+    budget->doublePointer = &finance.treasury;
+    budget->doublePointer2 = &finance.annualBudget;
+    AddObject(std::move(budget));
+
+    auto military = std::make_unique<ShowParameterPointerRateObj>();
+    place(*military, "軍事費率", 120);
+    military->doublePointer = &finance.militaryRate;
+    AddObject(std::move(military));
+}
+
+void SubMainWindow::Init() {
+    ClearObjects();
+    AddMenuEntry<OpenDistributeBudgetWindowEffect>(*this, "予算配分", 6);
+    auto doctrine = std::make_unique<ShowResearchingDoctrineObj>();
+    doctrine->x = 6;
+    doctrine->y = 25;
+    AddObject(std::move(doctrine));
+    AddMenuEntry<OpenRegimentListWindowEffect>(*this, "連隊リスト", 44);
+    AddMenuEntry<OpenFamilyListWindowEffect>(*this, "家族リスト", 63);
+    AddMenuEntry<OpenSystemWindowEffect>(*this, "システム", 120);
+}

@@ -1,0 +1,265 @@
+#include "screens/MainWindows.h"
+
+#include <cstring>
+
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "sim/Endings.h"
+#include "platform/Platform.h"
+#include "ui/CharacterText.h"
+#include "screens/EventMessageWindow.h"
+#include "ui/HoverEffects.h"
+#include "ui/Object.h"
+#include "ui/PopUps.h"
+#include "screens/SettingEffects.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsSettings.h"
+#include "world/GameSetting.h"
+
+namespace {
+
+// A clickable text centred on x = centre, yellow while hovered, running
+// `action` when clicked.
+void AddCentredEntry(Window& window, const std::string& text, int font, double centre, double y, double height,
+                     std::unique_ptr<Effect> action) {
+    auto entry = std::make_unique<ClickableStringObj>();
+    entry->label = text;
+    entry->font = font;
+    entry->FitWidth();
+    entry->x = static_cast<int>(centre) - static_cast<int>(entry->width) / 2;
+    entry->y = y;
+    entry->height = height;
+    entry->AddHoverAction(std::make_unique<ChangeFontColorEffect>(entry.get()));
+    entry->AddLeftAction(std::move(action));
+    window.AddObject(std::move(entry));
+}
+
+void AddText(Window& window, const std::string& text, int font, int color, double x, double y) {
+    auto line = std::make_unique<ShowStringObj>();
+    line->label = text;
+    line->font = font;
+    line->color0 = color;
+    line->x = x;
+    line->y = y;
+    window.AddObject(std::move(line));
+}
+
+constexpr double kOptionX[5] = {56, 156, 256, 356, 456};
+
+template <class Selector, class Setter, class Value>
+void AddOptionGroup(Window& window, const char* heading, double headingY,
+                    std::initializer_list<std::pair<const char*, Value>> options) {
+    AddText(window, heading, Font14(), White(), 6, headingY);
+    int i = 0;
+    for (const auto& [text, value] : options) {
+        auto option = std::make_unique<Selector>(value);
+        option->label = text;
+        option->FitWidth();
+        option->height = 14;
+        option->x = kOptionX[i++];
+        option->y = headingY + 19;
+        option->AddLeftAction(std::make_unique<Setter>(value));
+        option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
+        window.AddObject(std::move(option));
+    }
+}
+
+}  // namespace
+
+// ---- title -------------------------------------------------------------------
+
+void StartMainWindow::Init() {
+    ClearObjects();
+    const FontTable& fonts = Fonts();
+    const std::string name = "Vantor Keep";
+    AddText(*this, name, fonts.size32, Colors().blue, 400 - platform::GetTextWidth(name, fonts.size32) / 2, 200);
+    AddText(*this, "ver " + std::to_string(GameSetting::Get().version), fonts.size12, Colors().skyBlue, 500, 218);
+
+    AddCentredEntry(*this, "New Game", fonts.size24, 400, 300, 24, std::make_unique<SettingGameEffect>());
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
+        AddCentredEntry(*this, "Load Game " + std::to_string(slot), fonts.size24, 400, 345 + 30 * (slot - 1), 24,
+                        std::make_unique<LoadFileEffect>(path));
+    }
+    AddCentredEntry(*this, "Exit Game", fonts.size24, 400, 500, 24, std::make_unique<ExitGameEffect>());
+}
+
+void LoadingMainWindow::Init() {
+    ClearObjects();
+    auto text = std::make_unique<ShowStringObj>();
+    text->label = "Now Loading";
+    text->font = Fonts().size24;
+    text->color0 = White();
+    text->x = 400 - platform::GetTextWidth(text->label, text->font) / 2;
+    text->y = 300;
+    AddObject(std::move(text));
+}
+
+// ---- settings ------------------------------------------------------------------
+
+void AddSettingGroups(Window& window) {
+    AddOptionGroup<SelectDifficultObj, SetDifficultEffect, int>(
+        window, "難易度", 25,
+        {{"すごく簡単", 3}, {"　　簡単", 1}, {"　　普通", 0}, {"　難しい", 2}, {"すごく難しい", 4}});
+    AddOptionGroup<SelectFemaleRateObj, SetFemaleRateEffect, int>(
+        window, "男女比率", 77,
+        {{"男3:女1", 25}, {"男2:女1", 33}, {"男1:女1", 50}, {"男1:女2", 67}, {"男1:女3", 75}});
+    AddOptionGroup<SelectGameSpeedObj, SetGameSpeedEffect, int>(
+        window, "ゲームスピード", 129, {{"最速", 12}, {"速い", 18}, {"ゆっくり", 24}, {"遅い", 30}});
+    AddOptionGroup<SelectGameStopFlagObj, SetGameStopFlagEffect, bool>(window, "報告時に時間を止めますか", 181,
+                                                                       {{"止める", true}, {"止めない", false}});
+    AddOptionGroup<SelectSaveSpanObj, SetSaveSpanEffect, int>(
+        window, "オートセーブ", 233,
+        {{"なし", 0}, {"1ヶ月ごと", 30}, {"3ヶ月ごと", 90}, {"半年ごと", 180}, {"1年ごと", 360}});
+}
+
+void AddSystemEntries(Window& window) {
+    AddText(window, "セーブスロット選択", Font14(), White(), 6, 285);
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
+        auto option = std::make_unique<SelectSaveSlotObj>(path);
+        option->label = "スロット" + std::to_string(slot);
+        option->FitWidth();
+        option->height = 14;
+        option->x = kOptionX[slot - 1];
+        option->y = 304;
+        option->AddLeftAction(std::make_unique<SetSaveSlotEffect>(path));
+        option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
+        window.AddObject(std::move(option));
+    }
+    AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
+    AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
+}
+
+void SettingMainWindow::Init() {
+    ClearObjects();
+    backgroundImage = InterfaceImage(kImageStateWindow);
+    const std::string title = "初期設定";
+    AddText(*this, title, Font14(), White(), static_cast<int>(width) / 2 - platform::GetTextWidth(title, Font14()) / 2,
+            0);
+    AddSettingGroups(*this);
+    AddCentredEntry(*this, "この設定でゲームを始める", Font18(), 300, 400, 18, std::make_unique<LoadingNewGameEffect>());
+    AddCentredEntry(*this, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
+}
+
+// ---- the main screen ---------------------------------------------------------------
+
+OnGameMainWindow::~OnGameMainWindow() {
+    RemovePopUpHooks();
+    SceneMng& scenes = SceneMng::Get();
+    for (const auto& child : children) scenes.ForgetWindow(child.get());
+    children.clear();
+}
+
+void OnGameMainWindow::Init() {
+    ClearObjects();
+    children.clear();
+    struct Place {
+        std::unique_ptr<Window> window;
+        double x, y, w, h;
+        int image;  // background; -1 for the areas, whose terrain decides
+    };
+    Place grid[] = {
+        {std::make_unique<EventMessageWindow>(), 0, 0, 200, 600, kImageEventMessageWindow},
+        {std::make_unique<CenterAreaWindow>(), 400, 0, 200, 300, kImageBaseWindow0},
+        {std::make_unique<EastAreaWindow>(), 600, 150, 200, 300, -1},
+        {std::make_unique<WestAreaWindow>(), 200, 150, 200, 300, -1},
+        {std::make_unique<SouthAreaWindow>(), 400, 300, 200, 300, -1},
+        {std::make_unique<DevilKingdomWindow>(), 200, 450, 200, 150, kImageDevilKingdomWindow},
+        {std::make_unique<FairyKingdomWindow>(), 600, 450, 200, 150, kImageFairyKingdomWindow},
+        {std::make_unique<InformationWindow>(), 600, 0, 200, 150, kImageInformationWindow},
+        {std::make_unique<SubMainWindow>(), 200, 0, 200, 150, kImageSubMainWindow},
+    };
+    for (Place& p : grid) {
+        Window& w = *p.window;
+        w.x = p.x;
+        w.y = p.y;
+        w.width = p.w;
+        w.height = p.h;
+        if (p.image >= 0) w.backgroundImage = InterfaceImage(p.image);
+        children.push_back(std::move(p.window));
+        w.Init();
+    }
+    InstallPopUpHooks();
+}
+
+void OnGameMainWindow::DrawBack() {
+    for (const auto& child : children) child->DrawBack();
+}
+
+void OnGameMainWindow::DrawObjects() {
+    for (const auto& child : children) child->DrawObjects();
+}
+
+void OnGameMainWindow::DrawHover() {
+    for (const auto& child : children) child->DrawHover();
+}
+
+Window* OnGameMainWindow::HitTest() {
+    for (const auto& child : children)
+        if (Window* hit = child->HitTest()) return hit;
+    return nullptr;
+}
+
+Object* OnGameMainWindow::FindHovered() {
+    for (const auto& child : children)
+        if (Object* hovered = child->FindHovered()) return hovered;
+    return nullptr;
+}
+
+Window* OnGameMainWindow::Child(const char* className) const {
+    for (const auto& child : children)
+        if (std::strcmp(child->ClassName(), className) == 0) return child.get();
+    return nullptr;
+}
+
+// ---- the ending screen ----------------------------------------------------------
+
+void EndingMainWindow::Init() {
+    frameCounter = 0;
+    ClearObjects();
+    SceneMng& scenes = SceneMng::Get();
+    for (auto& o : scenes.endingObjects) objects.push_back(std::move(o));
+    scenes.endingObjects.clear();
+}
+
+void ShowEnding(const EndingRequest& request) {
+    SceneMng& scenes = SceneMng::Get();
+    scenes.endingObjects.clear();
+    double y = 0;
+    for (const EndingItem& item : request.items) {
+        if (item.portraits.empty()) {
+            auto paragraph = std::make_unique<EndingMessageObj>();
+            paragraph->x = 100;
+            paragraph->y = 50 + y;
+            paragraph->SetText(item.text, Font14(), White(), 650);
+            paragraph->SetRevealIndex(item.reveal);
+            y += paragraph->LineCount() * 14 + 20;
+            scenes.endingObjects.push_back(std::move(paragraph));
+            continue;
+        }
+        double x = 100;
+        for (Character* c : item.portraits) {
+            auto portrait = std::make_unique<EndingCharacterGraphObj>();
+            portrait->image = PortraitImage(c);
+            portrait->x = x;
+            portrait->y = 50 + y;
+            portrait->width = 54;
+            portrait->height = 75;
+            // Only to be looked at: a hovered widget would vanish into its
+            // (absent) hover actions.
+            portrait->leftClickable = portrait->rightClickable = portrait->hoverable = false;
+            portrait->SetRevealIndex(item.reveal);
+            scenes.endingObjects.push_back(std::move(portrait));
+            x += 59;
+        }
+        y += 95;
+    }
+    scenes.RequestScene(kSceneEnding);
+}
+
+void EndingMainWindow::Step() {
+    ++frameCounter;
+    for (const auto& o : objects)
+        if (o->GetRevealIndex() * 120 < frameCounter) o->visible = true;
+}

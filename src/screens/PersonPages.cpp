@@ -1,0 +1,337 @@
+#include <algorithm>
+#include <array>
+
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "platform/Platform.h"
+#include "ui/CharacterText.h"
+#include "ui/HoverEffects.h"
+#include "screens/OpenEffects.h"
+#include "screens/StatePages.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsText.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
+#include "world/Regiment.h"
+#include "world/ResearchMng.h"
+#include "world/Ties.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+namespace {
+
+constexpr double kPageX = 57, kPageY = 50, kPageWidth = 643, kPageHeight = 500;
+
+CharacterStateWindowControler* g_controller = nullptr;
+
+bool AdoptIntoController(Window* window) { return g_controller && g_controller->AdoptClosedPage(window); }
+
+ShowStringObj* AddText(Window& window, const std::string& text, double x, double y, int color = White()) {
+    ShowStringObj* shown = AddTextAt(window, text, x, y);
+    shown->color0 = color;
+    return shown;
+}
+
+// A portrait that opens its person's page and shows the tooltip.
+void AddPortrait(Window& window, Character* c, double x, double y, double w, double h) {
+    auto portrait = std::make_unique<CharacterGraphObj>();
+    portrait->SetCharacter(c);
+    portrait->x = x;
+    portrait->y = y;
+    portrait->width = w;
+    portrait->height = h;
+    window.AddObject(std::move(portrait));
+}
+
+// Age, assets and fame in one column, command, stamina and intellect in
+// the next (the family page).
+void AddFamilyValues(Window& window, const Character& c, double x, double y) {
+    AddParameterAt(window, "年齢", c.age, x, y);
+    AddParameterAt(window, "資産", c.assets, x, y + 20);
+    AddParameterAt(window, "名声", c.fame, x, y + 40);
+    AddParameterAt(window, "統率", c.command, x + 120, y);
+    AddParameterAt(window, "体力", c.EffectiveStamina(), x + 120, y + 20);
+    AddParameterAt(window, "知力", c.EffectiveIntellect(), x + 120, y + 40);
+}
+
+struct TraitCell {
+    const char* label;
+    int trait;
+    int x, y;
+};
+
+// The page's labels; the wound's is 負傷 here.
+constexpr std::array<TraitCell, kTraitCount> kTraitGrid{{
+    {"謙虚", kTraitHumble, 48, 160},         {"傲慢", kTraitArrogant, 48, 180},
+    {"公正", kTraitFair, 98, 160},           {"不正", kTraitUnjust, 98, 180},
+    {"貞節", kTraitChaste, 148, 160},        {"好色", kTraitLustful, 148, 180},
+    {"寛大", kTraitGenerous, 198, 160},      {"狭量", kTraitNarrow, 198, 180},
+    {"果断", kTraitDecisive, 248, 160},      {"怠惰", kTraitLazy, 248, 180},
+    {"慈悲", kTraitMerciful, 298, 160},      {"冷酷", kTraitCruel, 298, 180},
+    {"臆病", kTraitTimid, 348, 160},         {"無謀", kTraitReckless, 348, 180},
+    {"歩兵適正", kTraitInfantry, 48, 205},   {"騎兵適正", kTraitCavalry, 148, 205},
+    {"法兵適正", kTraitMagicTroops, 248, 205}, {"召喚適正", kTraitSummon, 348, 205},
+    {"白魔導師", kTraitWhiteMage, 448, 205}, {"戦場指揮", kTraitBattleCommand, 48, 230},
+    {"戦術家", kTraitTactician, 148, 230},   {"研究開発", kTraitResearch, 248, 230},
+    {"頑健", kTraitRobust, 348, 230},        {"負傷", kTraitGraveWound, 48, 255},
+    {"過労", kTraitOverwork, 148, 255},      {"病気", kTraitIllness, 248, 255},
+    {"引退", kTraitRetired, 348, 255},       {"死亡", kTraitDead, 448, 255},
+}};
+
+// What the person does: the regiment an officer serves, the field of a
+// researcher; "" for anyone else.
+std::string Assignment(const Character& c) {
+    if (c.RoleKind() == kRoleInvestigator)
+        return ResearchMng::TechnologyName(c.role->ResearchSubject()) + "研究者";
+    if (const Regiment* r = c.AssignedRegiment()) return r->name;
+    return {};
+}
+
+std::vector<Character*> People(const std::vector<int>& ids) {
+    std::vector<Character*> people;
+    for (int id : ids)
+        if (Character* c = WorldState::Get().FindCharacter(id)) people.push_back(c);
+    return people;
+}
+
+}  // namespace
+
+// ---- the person page ---------------------------------------------------------------
+
+void CharacterStateScrollWindow::Build(const Character& c) {
+    ClearRows();
+    const int wide = kWidePortraitsPerRow;
+    AddPeopleSection("父親", People({c.FatherId()}), wide, nullptr);
+    AddPeopleSection("母親", People({c.MotherId()}), wide, nullptr);
+    AddPeopleSection("配偶者", People({c.SpouseId()}), wide, nullptr);
+    std::vector<int> children;
+    for (const Tie& t : c.ties)
+        if (t.kind == kTieChild) children.push_back(t.id);
+    AddPeopleSection("子供", People(children), wide, nullptr);
+    for (int level : {2, 1, 0, 4, 5, 6}) {
+        std::vector<int> related;
+        for (const Tie& t : c.ties)
+            if (t.kind == kTiePersonal && t.level == level) related.push_back(t.id);
+        AddPeopleSection(RelationLevelName(level), People(related), wide, nullptr);
+    }
+    LayOut();
+}
+
+CharacterStateWindow::CharacterStateWindow() : HaveScrollWindow(std::make_unique<CharacterStateScrollWindow>()) {}
+
+void CharacterStateWindow::SetCharacter(Character* c) {
+    character = c;
+    width = kPageWidth;
+    height = kPageHeight;
+    // The controller draws the page's background.
+    BuildFrame("人物情報", platform::kInvalidHandle);
+    if (!c) return;
+
+    auto portrait = std::make_unique<CharacterGraphObj>();
+    portrait->image = PortraitImage(c);
+    portrait->x = 48;
+    portrait->y = 25;
+    portrait->width = 54;
+    portrait->height = 75;
+    portrait->leftClickable = portrait->rightClickable = portrait->hoverable = false;
+    AddObject(std::move(portrait));
+    AddText(*this, RankText(c), 110, 40);
+    AddText(*this, FullNameText(c), 110, 65);
+
+    AddText(*this, IdeologyText(c), 48, 110);
+    if (c->knowledge[3] > 99) AddParameterAt(*this, "統率", c->command, 148, 110);
+    if (c->knowledge[4] > 99) AddParameterAt(*this, "体力", c->EffectiveStamina(), 248, 110);
+    if (c->knowledge[5] > 99) AddParameterAt(*this, "知力", c->EffectiveIntellect(), 348, 110);
+    if (const std::string assignment = Assignment(*c); !assignment.empty()) AddText(*this, assignment, 448, 110);
+
+    AddText(*this, c->RegionName(), 48, 135);
+    AddParameterAt(*this, "年齢", c->age, 148, 135);
+    AddParameterAt(*this, "友好度", c->Friendliness(), 248, 135);
+    if (c->knowledge[7] > 99) AddParameterAt(*this, "資産", c->assets, 348, 135);
+    if (c->knowledge[6] > 99) AddParameterAt(*this, "名声", c->fame, 448, 135);
+
+    if (c->knowledge[2] > 99)
+        for (const TraitCell& cell : kTraitGrid)
+            AddText(*this, cell.label, cell.x, cell.y, c->HasTrait(cell.trait) ? White() : Grey());
+
+    PlaceList(48, 285, kPageWidth - 48 - 5, kPageHeight - 5);
+    static_cast<CharacterStateScrollWindow&>(List()).Build(*c);
+}
+
+// ---- the family page ---------------------------------------------------------------
+
+void FamilyListWindow::Build() {
+    ClearRows();
+    const MarshalState& marshal = MarshalState::Get();
+    bool first = true;
+    for (const Tie& t : marshal.relations) {
+        if (t.kind != kTieMarshalChild) continue;
+        Character* child = WorldState::Get().FindCharacter(t.id);
+        if (!Listed(child)) continue;
+        SeparateWindow& row = AddRow();
+        row.height = kRowHeight;
+        if (first) row.SetRowLabel("子供");
+        first = false;
+        AddPortrait(row, child, 0, kPortraitTop, 54, 75);
+        AddFamilyValues(row, *child, 64, kPortraitTop);
+    }
+    LayOut();
+}
+
+FamilyStateWindow::FamilyStateWindow() : HaveScrollWindow(std::make_unique<FamilyListWindow>()) {}
+
+void FamilyStateWindow::Init() {
+    BuildFrame("家族リスト", InterfaceImage(kImageStateWindow));
+    if (Character* spouse = MarshalState::Get().Spouse()) {
+        AddText(*this, "配偶者", 6, 25);
+        AddPortrait(*this, spouse, 6, 44, 54, 75);
+        AddFamilyValues(*this, *spouse, 70, 44);
+    }
+    PlaceList(6, 145, width - 12, height - 5);
+    static_cast<FamilyListWindow&>(List()).Build();
+}
+
+// ---- the character-state controller ------------------------------------------
+
+CharacterStateWindowControler::CharacterStateWindowControler() {
+    g_controller = this;
+    SceneMng::Get().adoptClosedWindow = &AdoptIntoController;
+}
+
+CharacterStateWindowControler::~CharacterStateWindowControler() {
+    if (g_controller == this) {
+        g_controller = nullptr;
+        SceneMng::Get().adoptClosedWindow = nullptr;
+    }
+    // The tabs point at the pages: drop them first.
+    ClearObjects();
+    pages.clear();
+}
+
+CharacterStateWindowControler* CharacterStateWindowControler::Find() { return g_controller; }
+
+void CharacterStateWindowControler::OpenPage(Character* c) {
+    if (!c) return;
+    CharacterStateWindowControler* controller = g_controller;
+    if (controller) {
+        for (const Page& p : controller->pages)
+            if (p.window->character == c) {
+                controller->current = p.window.get();
+                return;
+            }
+        if (static_cast<int>(controller->pages.size()) >= kMaxPages) return;
+    } else {
+        controller = static_cast<CharacterStateWindowControler*>(
+            SceneMng::Get().AppendWindow(std::make_unique<CharacterStateWindowControler>()));
+        controller->BuildFrame();
+    }
+
+    Page page;
+    page.window = std::make_unique<CharacterStateWindow>();
+    page.window->x = kPageX;
+    page.window->y = kPageY;
+    page.window->SetCharacter(c);
+
+    auto tab = std::make_unique<HaveCharacterPointerCharacterGraphObj>();
+    tab->image = PortraitImage(c);
+    tab->characterPointer = c;
+    tab->x = 6;
+    tab->width = 36;
+    tab->height = 50;
+    tab->AddRightAction(std::make_unique<SetCurrentCharacterState>(page.window.get()));
+    tab->AddHoverAction(std::make_unique<DrawSelectCharacterBox>(tab.get()));
+    tab->AddHoverAction(std::make_unique<ShowPopUPWindowSelectCharacter>(c, Font12(), White()));
+    page.tab = controller->AddObject(std::move(tab));
+
+    controller->current = page.window.get();
+    controller->pages.push_back(std::move(page));
+    controller->LayOutColumn();
+}
+
+void CharacterStateWindowControler::BuildFrame() {
+    ClearObjects();
+    x = kPageX;
+    y = kPageY;
+    width = kPageWidth;
+    height = kPageHeight;
+    backgroundImage = InterfaceImage(kImageCharacterStateWindow);
+    auto close = std::make_unique<CharacterGraphObj>();
+    close->image = InterfaceImage(kImageCloseButton);
+    close->x = 6;
+    close->width = 36;
+    close->height = 36;
+    close->AddLeftAction(std::make_unique<CloseCharacterStateWindowControler>(this));
+    close->AddHoverAction(std::make_unique<DrawSelectCharacterBox>(close.get()));
+    AddObject(std::move(close));
+    LayOutColumn();
+}
+
+void CharacterStateWindowControler::LayOutColumn() {
+    double next = 6;
+    for (const auto& o : objects) {
+        o->y = next;
+        next += o->height + 5;
+    }
+}
+
+void CharacterStateWindowControler::SetCurrentWindow(Window* page) {
+    for (const Page& p : pages)
+        if (p.window.get() == page) current = p.window.get();
+}
+
+bool CharacterStateWindowControler::AdoptClosedPage(Window* page) {
+    for (const Page& p : pages)
+        if (p.window.get() == page) {
+            if (std::find(closing_.begin(), closing_.end(), page) == closing_.end()) closing_.push_back(page);
+            return true;
+        }
+    return false;
+}
+
+void CharacterStateWindowControler::RemoveClosedPages() {
+    if (closing_.empty()) return;
+    for (Window* doomed : closing_) {
+        auto it = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.window.get() == doomed; });
+        if (it == pages.end()) continue;
+        RemoveObject(it->tab);
+        pages.erase(it);
+    }
+    closing_.clear();
+    current = pages.empty() ? nullptr : pages.back().window.get();
+    LayOutColumn();
+    if (pages.empty()) SceneMng::Get().CloseWindow(this);
+}
+
+void CharacterStateWindowControler::DrawObjects() {
+    RemoveClosedPages();
+    Window::DrawObjects();
+    if (current) current->DrawObjects();
+}
+
+void CharacterStateWindowControler::DrawHover() {
+    Window::DrawHover();
+    if (current) current->DrawHover();
+}
+
+Object* CharacterStateWindowControler::FindHovered() {
+    if (Object* own = Window::FindHovered()) return own;
+    return current ? current->FindHovered() : nullptr;
+}
+
+Window* CharacterStateWindowControler::HitTest() {
+    const int ev = Input().mouseEvent;
+    if (current && (ev == kMouseWheelForward || ev == kMouseWheelBackward)) return current->HitTest();
+    return Window::HitTest();
+}
+
+void CharacterStateWindowControler::OnRightClick() {
+    SceneMng& scenes = SceneMng::Get();
+    if (scenes.hoveredObject) {
+        Window::OnRightClick();
+    } else if (pages.size() <= 1) {
+        scenes.windowToClose = this;
+    } else {
+        AdoptClosedPage(current);
+    }
+}

@@ -1,0 +1,202 @@
+#include <memory>
+
+#include "ui/Resources.h"
+#include "screens/MainScreen.h"
+#include "screens/StatePages.h"
+#include "ui/WidgetsRealm.h"
+#include "ui/WidgetsText.h"
+#include "world/CentralOrgan.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
+#include "world/DevilKingdomState.h"
+#include "world/RegionOrgan.h"
+#include "world/Regiment.h"
+#include "world/WorldState.h"
+
+namespace {
+
+// The pages' values stand in one column at the left edge.
+constexpr double kValueX = 6;
+
+template <class W>
+W* AddAt(Window& window, const std::string& label, double y) {
+    auto shown = std::make_unique<W>();
+    shown->label = label;
+    shown->x = kValueX;
+    shown->y = y;
+    return window.Add(std::move(shown));
+}
+
+void AddValue(Window& window, const char* label, int value, double y) {
+    AddParameterAt(window, label, value, kValueX, y);
+}
+
+void AddRate(Window& window, const char* label, double value, double y) {
+    AddAt<ShowParameterRateObj>(window, label, y)->doubleValue = value;
+}
+
+// 絶滅主義, 主戦主義, 穏健主義 and 非戦主義, 20 pixels apart from `top`.
+void AddIdeologyShares(Window& window, const IdeologyShares& shares, double top) {
+    const std::pair<const char*, int> order[] = {
+        {"絶滅主義", kIdeologyExtermination}, {"主戦主義", kIdeologyWarlike}, {"穏健主義", kIdeologyModerate},
+        {"非戦主義", kIdeologyPacifism}};
+    for (const auto& [label, ideology] : order) {
+        AddRate(window, label, shares[static_cast<size_t>(ideology)], top);
+        top += 20;
+    }
+}
+
+// The kingdom people of the region with the role (and, when asked, without
+// post), in list order.
+std::vector<Character*> PeopleOf(int region, int roleKind, bool plainPostOnly) {
+    std::vector<Character*> people;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == region && c->RoleKind() == roleKind && (!plainPostOnly || c->PostOf() == kPostNone))
+            people.push_back(c.get());
+    return people;
+}
+
+std::vector<Character*> OfficersOf(int region, int rank) {
+    std::vector<Character*> people;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == region && c->RoleKind() == kRoleMilitary && c->SubType() == rank) people.push_back(c.get());
+    return people;
+}
+
+std::vector<Regiment*> RegimentsAt(const RegimentList& list, int rear) {
+    std::vector<Regiment*> regiments;
+    for (const auto& r : list)
+        if (rear < 0 || r->rear == rear) regiments.push_back(r.get());
+    return regiments;
+}
+
+}  // namespace
+
+// ---- the regiment page ---------------------------------------------------------------
+
+void RegimentStateScrollWindow::Build(const Regiment& r) {
+    ClearRows();
+    const std::pair<const char*, int> ranks[] = {
+        {"大佐", kRankColonel}, {"中佐", kRankLieutenantColonel}, {"少佐", kRankMajor}, {"大尉", kRankCaptain}};
+    for (const auto& [label, rank] : ranks) {
+        std::vector<Character*> officers;
+        for (int id : r.officers)
+            if (Character* c = WorldState::Get().FindCharacter(id); c && c->SubType() == rank) officers.push_back(c);
+        AddPeopleSection(label, officers, kPortraitsPerRow, nullptr);
+    }
+    LayOut();
+}
+
+RegimentStateWindow::RegimentStateWindow() : HaveScrollWindow(std::make_unique<RegimentStateScrollWindow>()) {}
+
+void RegimentStateWindow::SetRegiment(Regiment* r) {
+    regiment = r;
+    BuildFrame("連隊情報", InterfaceImage(kImageStateWindow));
+    if (!r) return;
+    AddAt<ShowStringObj>(*this, r->name, 25);
+    AddValue(*this, "戦略優位", r->strategicAdvantage, 65);
+    AddValue(*this, "指揮統制", r->commandControl / 100, 85);
+    AddRate(*this, "損耗率", r->loss / 100.0, 105);
+    AddValue(*this, "白兵攻撃力", r->melee / 100, 125);
+    AddValue(*this, "射撃攻撃力", r->shooting / 100, 145);
+    AddValue(*this, "法撃攻撃力", r->magic / 100, 165);
+    AddValue(*this, "防御率", r->defenceRate, 185);
+    AddValue(*this, "機動力", r->mobility, 205);
+    AddAt<ShowStringObj>(*this, RegimentClassName(r->regimentClass), 225);
+    AddValue(*this, "総合戦果", r->totalResult, 245);
+    if (r->battles > 0)
+        AddValue(*this, "平均戦果", r->totalResult / r->battles, 265);
+    else
+        AddAt<ShowStringObj>(*this, "平均戦果 0", 265);
+    AddValue(*this, "前回戦果", r->lastResult, 285);
+    AddValue(*this, "前回平均", r->lastAverage, 305);
+
+    PlaceList(190, 25, 405, height - 5);
+    static_cast<RegimentStateScrollWindow&>(List()).Build(*r);
+}
+
+// ---- the central government page ------------------------------------------------------
+
+void CenterStateScrollWindow::Build(Window* page) {
+    const int keep = offset;
+    ClearRows();
+    CentralOrgan& center = CentralOrgan::Get();
+    AddOfficeRow(&center.king, kOfficeKing, nullptr, page);
+    AddOfficeRow(&center.primeMinister, kOfficePrimeMinister, nullptr, page);
+    AddOfficeRow(&center.researchDirector, kOfficeResearchDirector, nullptr, page);
+    const std::pair<const char*, int> roles[] = {{"政治家", kRolePolitician},
+                                                 {"研究者", kRoleInvestigator},
+                                                 {"学者", kRoleScholar},
+                                                 {"商人", kRoleMerchant},
+                                                 {"旅人", kRoleTraveller}};
+    for (const auto& [label, role] : roles)
+        AddPeopleSection(label, PeopleOf(kRegionCapital, role, true), kPortraitsPerRow, page);
+    offset = keep;
+    LayOut();
+}
+
+CenterStateWindow::CenterStateWindow() : HaveScrollWindow(std::make_unique<CenterStateScrollWindow>()) {}
+
+void CenterStateWindow::Init() {
+    BuildFrame("中央政府", InterfaceImage(kImageStateWindow));
+    const CentralOrgan& center = CentralOrgan::Get();
+    AddValue(*this, "発展度", center.development, 25);
+    AddAt<ShowGrowthRateObj>(*this, "", 45)->doublePointer = &center.growth;
+    AddIdeologyShares(*this, center.ideologyShares, 65);
+    PlaceList(kValueX, 150, width - 2 * kValueX, height - 5);
+    static_cast<CenterStateScrollWindow&>(List()).Build(this);
+}
+
+void CenterStateWindow::Reflesh() { static_cast<CenterStateScrollWindow&>(List()).Build(this); }
+
+// ---- the area page ----------------------------------------------------------------------
+
+void RegionStateScrollWindow::Build(Window* page) {
+    const int keep = offset;
+    ClearRows();
+    if (RegionOrgan* area = area_) {
+        const int region = area->RegionId();
+        AddOfficeRow(&area->governor, kOfficeGovernor, area, page);
+        AddOfficeRow(&area->areaCommander, kOfficeAreaCommander, area, page);
+        AddOfficeRow(&area->frontCommander, kOfficeFrontCommander, area, page);
+        const std::pair<const char*, int> ranks[] = {{"将軍", kRankGeneral},
+                                                     {"大佐", kRankColonel},
+                                                     {"中佐", kRankLieutenantColonel},
+                                                     {"少佐", kRankMajor},
+                                                     {"大尉", kRankCaptain}};
+        for (const auto& [label, rank] : ranks)
+            AddPeopleSection(label, OfficersOf(region, rank), kPortraitsPerRow, page);
+        const std::pair<const char*, int> roles[] = {
+            {"政治家", kRolePolitician}, {"学者", kRoleScholar}, {"商人", kRoleMerchant}, {"旅人", kRoleTraveller}};
+        for (const auto& [label, role] : roles)
+            AddPeopleSection(label, PeopleOf(region, role, false), kPortraitsPerRow, page);
+        AddRegimentSection("前線連隊", RegimentsAt(area->regiments, kRegimentFront), area, page);
+        AddRegimentSection("後方連隊", RegimentsAt(area->regiments, kRegimentRear), area, page);
+        AddRegimentSection("魔王軍前線連隊", RegimentsAt(DevilKingdomState::Get().Front(region), -1), nullptr,
+                           nullptr);
+    }
+    offset = keep;
+    LayOut();
+}
+
+SomeRegionStateWindow::SomeRegionStateWindow() : HaveScrollWindow(std::make_unique<RegionStateScrollWindow>()) {}
+
+void SomeRegionStateWindow::SetRegion(RegionOrgan* shown) {
+    area = shown;
+    BuildFrame(shown ? shown->Name().c_str() : "", InterfaceImage(kImageStateWindow));
+    List().SetListRegion(shown);
+    if (shown) {
+        AddAt<ShowStringObj>(*this, "地形 " + TerrainName(shown->terrain), 25);
+        AddValue(*this, "発展度", shown->development, 45);
+        AddAt<ShowGrowthRateObj>(*this, "", 65)->doublePointer = &shown->growth;
+        AddIdeologyShares(*this, shown->ideologyShares, 85);
+        AddRate(*this, "領有率", shown->territoryPercent, 165);
+        AddAt<ShowParameterPointerObj>(*this, "戦略優位", 185)->intPointer = &shown->strategicAdvantage;
+        AddAt<ShowTacticsCourseObj>(*this, "作戦状況", 205)->area = shown;
+        AddAt<ShowDoctrineObj>(*this, "採用戦術", 225)->area = shown;
+    }
+    PlaceList(190, 25, 405, height - 5);
+    static_cast<RegionStateScrollWindow&>(List()).Build(this);
+}
+
+void SomeRegionStateWindow::Reflesh() { static_cast<RegionStateScrollWindow&>(List()).Build(this); }

@@ -1,0 +1,56 @@
+// A choice the simulation puts to the player: what the pop-up shows and what
+// each answer does. The events build it; the screens show it as a choice
+// pop-up whose entries run the actions in order. Until a screen handler is
+// installed, raised choices wait unanswered in the pending list: nothing is
+// registered, and time is not held, so a game without screens runs on.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/Event.h"
+
+class Character;
+
+struct ChoiceAction {
+    enum Kind {
+        kRegister,  // append `command` to the incoming queue (a registration action)
+        kClose,     // close this choice (CloseSelectOrderWindowEffect)
+    };
+    Kind kind = kClose;
+    std::unique_ptr<Event> command;  // built when the choice is raised; null for kClose
+};
+
+struct ChoiceOption {
+    std::string label;
+    std::vector<ChoiceAction> actions;  // run in this order when chosen
+
+    // Price in influence: the sum of the commands' costs.
+    int Cost() const;
+};
+
+struct ChoiceRequest {
+    std::string title;           // "提案" or "要求"
+    std::string body;
+    int widthType = 1;           // 0 → 150, 1 → 250, 2 → 350 pixels
+    std::vector<Character*> portraits;
+    std::vector<ChoiceOption> options;  // the first is drawn lowest
+};
+
+class Choices {
+public:
+    // The screen side takes every choice raised from then on; null restores
+    // the pending list.
+    using Handler = void (*)(std::unique_ptr<ChoiceRequest>);
+    static void SetHandler(Handler handler);
+
+    static void Raise(std::unique_ptr<ChoiceRequest> request);
+    // Choices raised while no handler was installed, oldest first.
+    static std::vector<std::unique_ptr<ChoiceRequest>>& Pending();
+    // Carries out an answer: its commands join the incoming queue in order.
+    // The request's commands of that option are used up.
+    static void Answer(ChoiceRequest& request, size_t option);
+    // Forgets every pending choice (new game, load).
+    static void Clear() { Pending().clear(); }
+};

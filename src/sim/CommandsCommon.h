@@ -1,0 +1,69 @@
+// What the commands share: the rise-or-fall wording of description lines,
+// bounded additions, the area and regiment references of save records, and
+// the officer-for-a-rank rule.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/Event.h"
+
+class BinaryWriter;
+class BinaryReader;
+class Character;
+class Regiment;
+class RegionOrgan;
+
+namespace commands {
+
+// The line colours are sim/Event.h's NeutralColor, FavourableColor and
+// UnfavourableColor.
+
+enum class Trend { kNone, kRise, kFall };
+// The sign of an amount as a trend.
+Trend TrendOf(int amount);
+// An amount speaks for itself; only without one does the factor decide, as
+// only then does the factor act.
+Trend TrendOf(int amount, double factor);
+
+// prefix + the rise text (favourable) or the fall text (unfavourable); the
+// prefix alone, neutral, when the values mean neither.
+void AddTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
+                  const std::string& riseText, const std::string& fallText);
+// The same wording in the neutral colour, for values the player only hears of.
+void AddNeutralTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
+                         const std::string& riseText, const std::string& fallText);
+void AddLine(std::vector<DescribeLine>& lines, const std::string& text, int color);
+
+// value + amount held in low..high, without overflow on the way.
+int ClampedAdd(int value, int amount, int low, int high);
+// value + amount, at least 1.
+int AddFloor1(int value, int amount);
+// The friendliness base moves within 0..100.
+void AddFriendliness(Character& c, int amount);
+
+// An area as its save index (see AreaSaveIndex).
+void WriteAreaRef(BinaryWriter& out, const RegionOrgan* area);
+RegionOrgan* ReadAreaRef(BinaryReader& in);
+
+// A regiment still held by one of the three areas (not disbanded, not
+// a Demon one).
+bool IsKingdomRegiment(const Regiment* regiment);
+// Regiment ids are reused once a regiment is disbanded, so a disbanded or
+// missing regiment is written as 0, which names none, lest a reload bind the
+// order to a newer regiment of the same id.
+void WriteRegimentRef(BinaryWriter& out, const Regiment* regiment);
+// The kingdom regiment of that id; null for 0 or an id no area holds.
+Regiment* ReadRegimentRef(BinaryReader& in);
+
+// The first kingdom officer of the rank outside every regiment; else a new
+// one of that rank (sex by the female rate), with no age, fame or assets
+// drawn yet: the caller gives the initial profile.
+Character* OfficerForRank(int rank);
+// 将軍 .. 大尉 for ranks 0..4; "" otherwise.
+std::string RankName(int rank);
+
+// True while the person is still in play (not removed from the world).
+bool InPlay(const Character* c);
+
+}  // namespace commands

@@ -1,0 +1,45 @@
+#include "sim/CoreEvents.h"
+
+#include "sim/EventMng.h"
+#include "sim/Reports.h"
+#include "platform/Random.h"
+#include "world/GameSetting.h"
+#include "world/WorldState.h"
+
+CoreEventHooks& CoreEventHooks::Get() {
+    static CoreEventHooks hooks;
+    return hooks;
+}
+
+void StartEvent::fire() {
+    Reports::Raise(2,
+                   "　元帥就任おめでとうございます。これからあなたは軍事技術を高め、戦術を改良し、妖精王国との関係にも"
+                   "留意しながら、適材適所を徹底させねばなりません。あなたの任務の第一は、国を守ることです。歴史に名を残す、"
+                   "輝かしい名声を得ることを期待しております。このゲームはとても複雑な作りになっていますので、出来るだけ"
+                   "ヘルプを読みながらプレイしてください。時間の進行と停止は、スペースキーで行います。");
+    EventMng::Get().AddMessage("元帥に就任しました");
+    PostOwnRemoval();
+}
+
+void AutoSaveEvent::tick() {
+    const auto span = static_cast<std::uint32_t>(GameSetting::Get().autosaveSpan);
+    const std::uint32_t day = WorldState::Get().day;
+    if (span != 0 && day != 0 && day % span == 0) fire();
+}
+
+void AutoSaveEvent::fire() {
+    if (auto save = CoreEventHooks::Get().saveGame) save();
+}
+
+void GlobalHappenCheckEvent::fire() {
+    if (auto proposals = CoreEventHooks::Get().dailyProposals) proposals();
+}
+
+void HappenCheckMarshalChildEvent::fire() {
+    for (const auto& child : WorldState::Get().children) {
+        if (platform::Draw(24) == 0) {
+            if (auto upbringing = CoreEventHooks::Get().childUpbringing) upbringing(child.get());
+            return;
+        }
+    }
+}

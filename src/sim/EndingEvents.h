@@ -1,0 +1,23 @@
+// The yearly check for the end of the game, and the elopement.
+#pragma once
+
+#include "sim/Event.h"
+
+class Character;
+
+// Once a year: the first ending whose condition holds is shown.
+class HappenCheckEndingEvent : public Event {
+public:
+    HappenCheckEndingEvent() { Setup(75, 359, 0); }
+    void fire() override;
+};
+
+// The player runs away with the partner; the game ends.
+class ElopementEnding : public Event {
+public:
+    ElopementEnding() { Setup(86, 0, 6); }
+    void setCharacter(Character* c) override { partner = c; }
+    void fire() override;
+    void describe(std::vector<DescribeLine>& lines) const override;
+    Character* partner = nullptr;
+};

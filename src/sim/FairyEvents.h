@@ -1,0 +1,12 @@
+// The Fairy Kingdom's diplomacy: a standing event that, on a few days a
+// year, offers or withdraws cooperation, demands a change of course, takes
+// up or ends hostility, or lets its mood drift back towards neutral.
+#pragma once
+
+#include "sim/Event.h"
+
+class FairyKingdomRequestEvent : public Event {
+public:
+    FairyKingdomRequestEvent() { Setup(91, 0, 0); }
+    void fire() override;
+};

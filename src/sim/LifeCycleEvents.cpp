@@ -1,0 +1,309 @@
+#include "sim/LifeCycleEvents.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/EventMng.h"
+#include "sim/Reports.h"
+#include "platform/Random.h"
+#include "world/Character.h"
+#include "world/CharacterGen.h"
+#include "world/CharacterHooks.h"
+#include "world/CharacterMng.h"
+#include "world/NewWorld.h"
+#include "world/Regiment.h"
+#include "world/Ties.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+int DailyPairCount(std::size_t people) {
+    if (people == 0) return 0;
+    const long long k = static_cast<long long>(people);
+    return static_cast<int>(std::max(1LL, k * (k - 1) / 2160));
+}
+
+namespace {
+
+bool LeftPlay(const Character& c) { return c.HasTrait(kTraitDead) || c.HasTrait(kTraitRetired); }
+
+void Report(const std::string& body, std::vector<Character*> portraits) {
+    ReportRequest request;
+    request.widthType = 1;
+    request.body = body;
+    request.portraits = std::move(portraits);
+    Reports::Raise(request);
+}
+
+// Index walk: the kingdom list may grow while events are created, and a
+// range-for would not survive that.
+template <class F>
+void ForEachKingdomPerson(F&& f) {
+    CharacterList& kingdom = WorldState::Get().kingdom;
+    for (size_t i = 0; i < kingdom.size(); ++i) f(*kingdom[i]);
+}
+
+// A person drawn uniformly from the kingdom list; the list must not be empty.
+Character* PickKingdomPerson() {
+    CharacterList& kingdom = WorldState::Get().kingdom;
+    const int k = platform::Draw(static_cast<int>(kingdom.size()) - 1);
+    return kingdom[static_cast<size_t>(k)].get();
+}
+
+template <class T>
+void AddFor(Character& who, int period) {
+    T* event = EventMng::Get().Add<T>();
+    event->setCharacter(&who);
+    event->period = period;
+}
+
+// The period of a recovery: a long draw shortened by the person's stamina.
+// Two statements, because the order of the draws is part of the game.
+int CurePeriod(const Character& c, int longRange, int staminaRange) {
+    const int base = platform::Draw(longRange);
+    const int shortening = c.EffectiveStamina() * platform::Draw(staminaRange);
+    const int p = base - shortening;
+    return p < 1 ? 30 : p;
+}
+
+// A wound is placed where the officer serves: a general by his region, any
+// other officer by his regiment (by the region when he has none).
+std::string WoundPlace(const Character& c) {
+    if (c.SubType() != kRankGeneral)
+        if (const Regiment* r = c.AssignedRegiment()) return r->name;
+    return c.RegionName();
+}
+
+// What the intelligence service learns when someone's health changes, and
+// the report when the person is known.
+void ConditionReport(Character& x, const std::string& place, const char* suffix, const char* message) {
+    if (!IntelligenceCheck()) return;
+    x.AddKnowledge(1, 3);
+    x.AddKnowledge(4, 5);
+    if (!x.IsKnown(0)) return;
+    Report(place + "の" + x.Title() + suffix, {&x});
+    EventMng::Get().AddMessage(message);
+}
+
+}  // namespace
+
+void IncreaseAgeEvent::fire() {
+    WorldState& world = WorldState::Get();
+    for (CharacterList* list : {&world.kingdom, &world.children})
+        for (auto& c : *list)
+            if (!c->HasTrait(kTraitDead)) ++c->age;
+    ++MarshalState::Get().age;
+    CharacterHooks::RefreshWindows();
+}
+
+// ---- overwork ---------------------------------------------------------------
+
+void RegistCharacterOverWorkEvent::fire() {
+    ForEachKingdomPerson([](Character& x) {
+        if (x.HasTrait(kTraitOverwork) || x.HasTrait(kTraitRobust)) return;
+        const int r = platform::Draw(99);
+        const int chance = 10 - x.EffectiveStamina() + (x.age >= 60 ? 3 : 0);
+        if (r < chance) AddFor<CharacterOverWorkEvent>(x, platform::Draw(359));
+    });
+}
+
+void CharacterOverWorkEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x || x->HasTrait(kTraitRobust) || LeftPlay(*x)) return;
+    ConditionReport(*x, x->RegionName(), "が過労になりました。", "人物が過労になりました");
+    x->SetTrait(kTraitOverwork);
+    AddFor<CureCharacterOverWorkEvent>(*x, CurePeriod(*x, 1000, 100));
+}
+
+void CureCharacterOverWorkEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x || !x->HasTrait(kTraitOverwork) || LeftPlay(*x)) return;
+    ConditionReport(*x, x->RegionName(), "の過労が回復しました。", "人物の過労が回復しました");
+    x->ClearTrait(kTraitOverwork);
+}
+
+// ---- illness ----------------------------------------------------------------
+
+void RegistCharacterIllEvent::fire() {
+    ForEachKingdomPerson([](Character& x) {
+        if (x.HasTrait(kTraitIllness) || x.HasTrait(kTraitRobust)) return;
+        const int r = platform::Draw(99);
+        const int chance =
+            5 - x.EffectiveStamina() + (x.age >= 60 ? 1 : 0) + (x.HasTrait(kTraitOverwork) ? 3 : 0);
+        if (r < chance) AddFor<CharacterIllEvent>(x, platform::Draw(359));
+    });
+}
+
+void CharacterIllEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x || x->HasTrait(kTraitRobust) || LeftPlay(*x)) return;
+    ConditionReport(*x, x->RegionName(), "が病気になりました。", "人物が病気になりました");
+    x->SetTrait(kTraitIllness);
+    AddFor<CureCharacterIllEvent>(*x, CurePeriod(*x, 10000, 1000));
+}
+
+void CureCharacterIllEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x || !x->HasTrait(kTraitIllness) || LeftPlay(*x)) return;
+    ConditionReport(*x, x->RegionName(), "の病気が快復しました。", "人物の病気が快復しました");
+    x->ClearTrait(kTraitIllness);
+}
+
+// ---- wounds -----------------------------------------------------------------
+
+void CharacterWoundEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    // An officer who died or retired before the news arrived is not wounded.
+    if (!x || LeftPlay(*x)) return;
+    ConditionReport(*x, WoundPlace(*x), "が重傷を負いました。", "士官が負傷しました");
+    x->SetTrait(kTraitGraveWound);
+    AddFor<CureCharacterWoundEvent>(*x, CurePeriod(*x, 1000, 100));
+}
+
+void CureCharacterWoundEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x || !x->HasTrait(kTraitGraveWound) || LeftPlay(*x)) return;
+    ConditionReport(*x, WoundPlace(*x), "が怪我が癒えました。", "士官の怪我が癒えました");
+    x->ClearTrait(kTraitGraveWound);
+}
+
+// ---- death and retirement ---------------------------------------------------
+
+void RegistCharacterDeadEvent::fire() {
+    ForEachKingdomPerson([](Character& x) {
+        if (x.PostOf() == kPostKing) return;
+        const int chance = (x.age >= 60 ? x.age - 50 : 0) + (x.HasTrait(kTraitGraveWound) ? 10 : 0) +
+                           (x.HasTrait(kTraitIllness) ? 10 : 0);
+        const int r = platform::Draw(99);
+        if (r < chance) AddFor<CharacterDeadEvent>(x, platform::Draw(359));
+    });
+}
+
+void CharacterDeadEvent::fire() {
+    PostOwnRemoval();
+    Character* x = character;
+    if (!x) return;
+    const bool unwell = x->HasTrait(kTraitGraveWound) || x->HasTrait(kTraitIllness);
+    if (x->age < 60 && !unwell) return;  // got well in the meantime
+    if (x->HasTrait(kTraitDead)) return;
+    // The player's retired spouse stays among the kingdom people and so can
+    // still die (or retire once more) this way.
+    if (x->HasTrait(kTraitRetired) && !MarshalState::Get().IsSpouse(x)) return;
+
+    const std::string outcome = unwell ? "が死亡しました" : "が引退しました";
+    if (IntelligenceCheck() || x->IsKnown(0)) {
+        Report(x->RegionName() + "の" + x->Title() + outcome + "。", {x});
+        EventMng::Get().AddMessage(x->Title() + outcome);
+    }
+    x->SetTrait(unwell ? kTraitDead : kTraitRetired);
+    x->RemoveFromPlay();
+    CharacterHooks::RefreshWindows();
+}
+
+// ---- births -----------------------------------------------------------------
+
+void RegistChildCharacterEvent::fire() {
+    ForEachKingdomPerson([](Character& m) {
+        if (m.sex != kSexFemale || m.age < 30) return;
+        const int spouseId = m.SpouseId();
+        if (spouseId == -1) return;
+        Character* f = CharacterMng::Get().Find(spouseId);
+        if (!f) return;  // the lookup has already stopped the game
+        int chance = m.HasTrait(kTraitLustful) ? 4 : m.HasTrait(kTraitChaste) ? 2 : 3;
+        if (f->HasTrait(kTraitLustful))
+            chance += 1;
+        else if (f->HasTrait(kTraitChaste))
+            chance -= 1;
+        const int r = platform::Draw(99);
+        if (r < chance) {
+            ChildCharacterEvent* birth = EventMng::Get().Add<ChildCharacterEvent>();
+            birth->setCharacterPair(&m, f);
+            birth->period = platform::Draw(359);
+        }
+    });
+}
+
+void ChildCharacterEvent::fire() {
+    PostOwnRemoval();
+    // A mother who died before the birth bears no child; a father may.
+    if (!mother || !father || mother->HasTrait(kTraitDead)) return;
+    CreateChildCharacter(*father, *mother);
+    CharacterHooks::RefreshWindows();
+}
+
+// ---- children of the player -------------------------------------------------
+
+void RegistCreateMarshalChild::fire() {
+    if (birthPending) {
+        birthPending = false;
+        return;
+    }
+    MarshalState& marshal = MarshalState::Get();
+    Character* s = marshal.Spouse();
+    if (!s) return;
+    int d = s->EffectiveStamina() + 20 - 5 * marshal.ChildCount();
+    for (bool tooYoungOrOld : {s->age < 20, s->age > 25, s->age > 30, s->age > 35, s->age > 40, s->age > 45,
+                               s->age > 50})
+        if (tooYoungOrOld) d -= 5;
+    if (s->HasTrait(kTraitLustful))
+        d += 5;
+    else if (s->HasTrait(kTraitChaste))
+        d -= 5;
+    const int r = platform::Draw(99);
+    if (r < d) {
+        AddFor<CreateMarshalChild>(*s, platform::Draw(359));
+        birthPending = true;
+    }
+}
+
+void CreateMarshalChild::fire() {
+    PostOwnRemoval();
+    Character* s = character;
+    if (!s || s->HasTrait(kTraitDead)) return;
+    Character* child = CreateMarshalChildCharacter(*s);
+    if (!child) return;
+    Report(std::string("閣下！　奥方様がご出産なされたようですぞ！　元気な") +
+               (child->sex == kSexMale ? "男の子で" : "女の子で") + child->givenName +
+               "と名づけられました。健やかに育ってほしいものですな。",
+           {child, s});
+    EventMng::Get().AddMessage("元帥に子供が誕生しました");
+    CharacterHooks::RefreshWindows();
+}
+
+// ---- newcomers --------------------------------------------------------------
+
+void CreateNewCharacter::fire() {
+    static constexpr int kKinds[5] = {kRolePolitician, kRoleInvestigator, kRoleScholar, kRoleMerchant,
+                                      kRoleTraveller};
+    static constexpr int kRegionByDraw[5] = {kRegionCapital, kRegionEast, kRegionWest, kRegionSouth,
+                                             kRegionCapital};
+    for (int kind : kKinds) {
+        if (platform::Draw(2) != 0) continue;
+        Character* c = CreateNewcomer(MakeRole(kind));
+        if (!c) continue;
+        if (kind == kRoleInvestigator) {
+            c->region = kRegionCapital;
+            c->role->SetResearchSubject(1 + platform::Draw(4));
+        } else {
+            c->region = kRegionByDraw[platform::Draw(4)];
+        }
+    }
+}
+
+// ---- marriages --------------------------------------------------------------
+
+void SetSpouseEvent::fire() {
+    const int pairs = DailyPairCount(WorldState::Get().kingdom.size());
+    for (int i = 0; i < pairs; ++i) {
+        Character* a = PickKingdomPerson();
+        Character* b = PickKingdomPerson();
+        if (a != b) CharacterMng::Get().TryMarriage(a, b);
+    }
+}

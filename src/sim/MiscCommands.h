@@ -1,0 +1,71 @@
+// Commands about research, plain messages and the windows.
+#pragma once
+
+#include <string>
+
+#include "sim/CommandOrderEvent.h"
+
+// A researcher's research subject.
+class ChangeResearchCategory : public CommandOrderEvent {
+public:
+    ChangeResearchCategory() {
+        Setup(30, 0, 6);
+        cost_ = 20;
+    }
+    void setCharacter(Character* c) override { researcher = c; }
+    void setResearchCategory(int value) override { category = value; }
+    void fire() override;
+    void describe(std::vector<DescribeLine>& lines) const override;
+    Character* researcher = nullptr;
+    int category = 0;
+};
+
+// Starts a doctrine's research with its researcher. A plain event, not a
+// priced command: answering the proposal costs nothing.
+class SetResearchDoctrineEvent : public Event {
+public:
+    SetResearchDoctrineEvent() { Setup(23, 0, 6); }
+    void setDoctrine(int value) override { doctrine = value; }
+    void setCharacter(Character* c) override { researcher = c; }
+    void fire() override;
+    void describe(std::vector<DescribeLine>& lines) const override;
+    int doctrine = 0;
+    Character* researcher = nullptr;
+};
+
+// Carries a text to the order's description and does nothing else.
+class AnyMessageEvent : public CommandOrderEvent {
+public:
+    AnyMessageEvent() { Setup(102, 0, 6); }
+    void setMessage(const std::string& text) override { message = text; }
+    void fire() override;
+    void describe(std::vector<DescribeLine>& lines) const override;
+    std::string message;
+};
+
+// Rebuilds the window that opened an order: for an area (its region id as
+// the value) or plainly (value 0). The window may be gone by the time the
+// order fires, so it is kept only as a key into the scene manager's window
+// list, never followed unless the list still holds it.
+class WindowInit : public CommandOrderEvent {
+public:
+    WindowInit() { Setup(38, 0, 6); }
+    void setWindow(Window* w) override;
+    // The area as its region id; null gives 0.
+    void setArea(RegionOrgan* area) override;
+    void fire() override;
+    // The open window the order names, or null when it has been closed.
+    Window* LiveWindow() const;
+    int value = 0;
+
+private:
+    const Window* key_ = nullptr;
+    std::string className_;
+};
+
+// Asks every window to rebuild at the end of the frame.
+class WindowRefleshEvent : public CommandOrderEvent {
+public:
+    WindowRefleshEvent() { Setup(48, 0, 6); }
+    void fire() override;
+};

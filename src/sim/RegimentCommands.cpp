@@ -1,0 +1,206 @@
+#include "sim/RegimentCommands.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "ui/SceneMng.h"
+#include "sim/CommandsCommon.h"
+#include "sim/EventMng.h"
+#include "sim/FrontUpkeepEvents.h"
+#include "sim/Reports.h"
+#include "world/BinaryFile.h"
+#include "world/Character.h"
+#include "world/CharacterGen.h"
+#include "world/RegionOrgan.h"
+#include "world/Regiment.h"
+#include "world/ResearchMng.h"
+#include "world/WorldState.h"
+
+using namespace commands;
+
+namespace {
+
+// Takes the regiment out of a list; null when the list does not hold it.
+std::unique_ptr<Regiment> TakeOut(RegimentList& list, const Regiment* regiment) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == regiment; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<Regiment> taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
+// The officers whose roles still name the regiment, in its list order.
+std::vector<Character*> MembersOf(const Regiment& regiment) {
+    std::vector<Character*> members;
+    for (int officerId : regiment.officers) {
+        Character* c = WorldState::Get().FindCharacter(officerId);
+        if (c && c->RegimentId() == regiment.id) members.push_back(c);
+    }
+    return members;
+}
+
+}  // namespace
+
+// ---- all regiments of an area ------------------------------------------------------------
+
+void AllRegimentMoveCommand::fire() {
+    if (area) {
+        for (const auto& r : area->regiments) {
+            if (r->rear != fromRear_ || r->advanceScheduled) continue;
+            Event* move = EventMng::Get().Add<ReplaceRegiment>();
+            move->setRegiment(r.get());
+            move->setToRear(fromRear_ == kRegimentRear ? kRegimentFront : kRegimentRear);
+            r->advanceScheduled = true;
+        }
+    }
+    PostOwnRemoval();
+}
+
+AllRegimentAdvance::AllRegimentAdvance() : AllRegimentMoveCommand(kRegimentRear) { Setup(96, 0, 6); }
+
+void AllRegimentAdvance::describe(std::vector<DescribeLine>& lines) const {
+    if (area) AddLine(lines, area->Name() + "の後方連隊を全て前線配備します", NeutralColor());
+}
+
+AllRegimentDefence::AllRegimentDefence() : AllRegimentMoveCommand(kRegimentFront) { Setup(97, 0, 6); }
+
+void AllRegimentDefence::describe(std::vector<DescribeLine>& lines) const {
+    if (area) AddLine(lines, area->Name() + "の前線連隊を全て後方に下げます", NeutralColor());
+}
+
+// ---- moving between areas -------------------------------------------------------------------
+
+void MoveRegiment::fire() {
+    // A regiment disbanded while it marched arrives nowhere.
+    RegionOrgan* from = OwningArea(regiment);
+    if (from && destination) {
+        Regiment* r = destination->AddRegiment(TakeOut(from->regiments, regiment));
+        for (Character* officer : MembersOf(*r)) officer->region = destination->RegionId();
+        r->advanceScheduled = false;
+        r->strategicAdvantage = 100;
+        SceneMng::Get().RequestRefresh();
+        Reports::Raise(1, r->name + "が" + destination->Name() + "に到着しました。");
+        EventMng::Get().AddMessage(destination->Name() + "に連隊が到着しました");
+    }
+    PostOwnRemoval();
+}
+
+void MoveRegiment::describe(std::vector<DescribeLine>& lines) const {
+    if (regiment && destination)
+        AddLine(lines, regiment->name + "を" + destination->Name() + "に移動させます", NeutralColor());
+}
+
+void MoveRegiment::writeMore(BinaryWriter& out) const {
+    WriteRegimentRef(out, regiment);
+    WriteAreaRef(out, destination);
+}
+
+void MoveRegiment::readMore(BinaryReader& in) {
+    regiment = ReadRegimentRef(in);
+    destination = ReadAreaRef(in);
+}
+
+void MoveRegiment::dumpOwn(nlohmann::json& j) const {
+    CommandOrderEvent::dumpOwn(j);
+    j["regiment"] = IsKingdomRegiment(regiment) ? regiment->id : 0;
+    j["destination"] = AreaSaveIndex(destination);
+}
+
+// ---- forming a regiment -------------------------------------------------------------------------
+
+void CreateNewRegiment::fire() {
+    if (area && regimentClass >= kClassInfantry && regimentClass <= kClassMagicTroops) {
+        Regiment* r = area->AddRegiment(std::make_unique<Regiment>());
+        r->SetClass(regimentClass);
+        r->ApplyKingdomSpec();
+        area->newRegimentPending = false;
+        SceneMng::Get().RequestRefresh();
+
+        static constexpr int kRanks[] = {kRankColonel, kRankLieutenantColonel, kRankMajor, kRankMajor,
+                                         kRankCaptain, kRankCaptain,           kRankCaptain, kRankCaptain,
+                                         kRankCaptain, kRankCaptain};
+        for (int rank : kRanks) {
+            Character* officer = OfficerForRank(rank);
+            officer->region = area->RegionId();
+            officer->role->AssignRegiment(r->id);
+            GenerateAgeFameAssets(*officer);
+            r->officers.push_back(officer->id);
+        }
+        r->RefreshCommander();
+
+        const std::string className = RegimentClassName(regimentClass);
+        Reports::Raise(1, area->Name() + "で新しい" + className + "が編成されました。");
+        EventMng::Get().AddMessage(area->Name() + "で連隊が編成されました");
+    } else if (area) {
+        // Nothing can be formed of an unknown class, but the area may order again.
+        area->newRegimentPending = false;
+    }
+    PostOwnRemoval();
+}
+
+void CreateNewRegiment::describe(std::vector<DescribeLine>& lines) const {
+    if (area)
+        AddLine(lines, area->Name() + "で新しい" + RegimentClassName(regimentClass) + "を編成します", NeutralColor());
+}
+
+void CreateNewRegiment::writeMore(BinaryWriter& out) const {
+    WriteAreaRef(out, area);
+    out.WriteInt(regimentClass);
+}
+
+void CreateNewRegiment::readMore(BinaryReader& in) {
+    area = ReadAreaRef(in);
+    regimentClass = in.ReadInt();
+}
+
+void CreateNewRegiment::dumpOwn(nlohmann::json& j) const {
+    CommandOrderEvent::dumpOwn(j);
+    j["area"] = AreaSaveIndex(area);
+    j["regiment_class"] = regimentClass;
+}
+
+// ---- breaking up -------------------------------------------------------------------------------------
+
+void BreakRegiment::fire() {
+    // The area that holds it now; nothing when it is gone already.
+    if (RegionOrgan* holder = OwningArea(regiment)) {
+        for (Character* officer : MembersOf(*regiment)) officer->role->ClearRegiment();
+        regiment->commander = nullptr;
+        holder->disbanded.push_back(TakeOut(holder->regiments, regiment));
+    }
+    PostOwnRemoval();
+}
+
+void BreakRegiment::describe(std::vector<DescribeLine>& lines) const {
+    if (regiment) AddLine(lines, regiment->name + "を解散します", NeutralColor());
+}
+
+// ---- doctrine ------------------------------------------------------------------------------------------
+
+void ChangeOrganDoctrine::fire() {
+    if (area && doctrine >= 0 && doctrine < kDoctrineCount) area->doctrine = doctrine;
+    PostOwnRemoval();
+}
+
+void ChangeOrganDoctrine::describe(std::vector<DescribeLine>& lines) const {
+    if (area)
+        AddLine(lines, area->Name() + "の戦術を" + ResearchMng::DoctrineName(doctrine) + "に変更します", NeutralColor());
+}
+
+void ChangeOrganDoctrine::writeMore(BinaryWriter& out) const {
+    WriteAreaRef(out, area);
+    out.WriteInt(doctrine);
+}
+
+void ChangeOrganDoctrine::readMore(BinaryReader& in) {
+    area = ReadAreaRef(in);
+    doctrine = in.ReadInt();
+}
+
+void ChangeOrganDoctrine::dumpOwn(nlohmann::json& j) const {
+    CommandOrderEvent::dumpOwn(j);
+    j["area"] = AreaSaveIndex(area);
+    j["doctrine"] = doctrine;
+}

@@ -1,0 +1,124 @@
+#include "sim/ResearchEvents.h"
+
+#include <memory>
+
+#include "sim/Choices.h"
+#include "sim/Reports.h"
+#include "sim/EventMng.h"
+#include "platform/Random.h"
+#include "world/Character.h"
+#include "world/CharacterMng.h"
+#include "world/ResearchMng.h"
+#include "world/Ties.h"
+#include "world/WorldRecords.h"
+
+namespace {
+
+void Report(const std::string& text) { Reports::Raise(1, text); }
+
+ChoiceAction Register(std::unique_ptr<Event> command) {
+    return ChoiceAction{ChoiceAction::kRegister, std::move(command)};
+}
+
+ChoiceAction Close() { return ChoiceAction{ChoiceAction::kClose, nullptr}; }
+
+std::unique_ptr<Event> ChangeFriendlyOf(Character& who, int amount) {
+    std::unique_ptr<Event> command = MakeEvent(14);  // ChangeFriendly
+    command->setCharacter(&who);
+    command->setAmount(amount);
+    return command;
+}
+
+}  // namespace
+
+void ResearchEvent::fire() {
+    ResearchMng& mng = ResearchMng::Get();
+    const std::vector<Character*> staff = CharacterMng::Get().CollectByRoleKind(kRoleInvestigator);
+    for (int subject = kSubjectInfantry; subject <= kSubjectBarrier; ++subject) {
+        const int before = mng.LevelOfSubject(subject);
+        mng.ResearchSubjectDay(subject, staff);
+        if (mng.LevelOfSubject(subject) <= before) continue;
+        const std::string name = ResearchMng::TechnologyName(subject);
+        Report("新しい" + name + "の研究が完了しました。");
+        EventMng::Get().AddMessage(name + "が向上しました");
+    }
+}
+
+void ResearchEventDoctrine::fire() {
+    ResearchMng& mng = ResearchMng::Get();
+    if (mng.doctrine <= 0 || mng.doctrine >= kDoctrineCount || !mng.researcher) return;
+    if (mng.researcher->HasTrait(kTraitDead) || mng.researcher->HasTrait(kTraitRetired)) {
+        EventMng::Get().Add<CancelDoctrineResearch>();
+        return;
+    }
+    double& progress = mng.progress[static_cast<size_t>(mng.doctrine)];
+    const double before = progress;
+    progress += mng.DoctrineAmount();
+    if (before < kDoctrineDone && progress >= kDoctrineDone) {
+        const std::string name = ResearchMng::DoctrineName(mng.doctrine);
+        Report(name + "の研究が完了しました。");
+        EventMng::Get().AddMessage(name + "の研究が完了しました");
+        mng.CancelDoctrineResearch();
+    }
+    if (IntelligenceCheck() && mng.researcher)
+        for (int index : {3, 5, 1, 2}) mng.researcher->AddKnowledge(index, 7);
+}
+
+std::unique_ptr<ChoiceRequest> MakeDoctrineProposal(Character& proposer, int doctrine) {
+    auto request = std::make_unique<ChoiceRequest>();
+    request->title = "提案";
+    request->body = "将軍の1人が、新しい戦術の研究を提案しています。";
+    request->widthType = 1;
+    request->portraits = {&proposer};
+
+    ChoiceOption refuse;
+    refuse.label = "戦術を研究しない";
+    refuse.actions.push_back(Close());
+    refuse.actions.push_back(Register(ChangeFriendlyOf(proposer, -2)));
+
+    ChoiceOption order;
+    order.label = "新戦術の研究を命じる";
+    std::unique_ptr<Event> start = MakeEvent(23);  // SetResearchDoctrineEvent
+    start->setDoctrine(doctrine);
+    start->setCharacter(&proposer);
+    order.actions.push_back(Register(std::move(start)));
+    order.actions.push_back(Close());
+    order.actions.push_back(Register(ChangeFriendlyOf(proposer, 2)));
+
+    request->options.push_back(std::move(refuse));
+    request->options.push_back(std::move(order));
+    return request;
+}
+
+void ResearchDoctrine::fire() {
+    ResearchMng& mng = ResearchMng::Get();
+    if (mng.doctrine != 0) return;
+    Character* proposer = nullptr;
+    int doctrine = 0;
+    for (Character* g : CharacterMng::Get().CollectBySubType(kRankGeneral)) {
+        int chance = g->EffectiveIntellect();
+        if (g->HasTrait(kTraitTactician)) chance += 10;
+        if (FacilityState::Get().academy == 2) chance += 10;
+        if (platform::Draw(99) >= chance) continue;
+        const DoctrineFlags flags = mng.DoctrineAvailability(*g);
+        std::vector<int> offered;
+        for (int j = 0; j < kDoctrineCount; ++j)
+            if (flags[static_cast<size_t>(j)]) offered.push_back(j);
+        if (offered.empty()) continue;
+        doctrine = offered[static_cast<size_t>(platform::Draw(static_cast<int>(offered.size()) - 1))];
+        proposer = g;
+        break;
+    }
+    if (!proposer) return;
+
+    proposer->AddKnowledge(0, 100);
+    proposer->AddKnowledge(5, 5);
+    proposer->AddKnowledge(1, 5);
+    Choices::Raise(MakeDoctrineProposal(*proposer, doctrine));
+    EventMng::Get().AddMessage("戦術の研究が提案されました");
+}
+
+void CancelDoctrineResearch::fire() {
+    ResearchMng::Get().CancelDoctrineResearch();
+    PostOwnRemoval();
+}

@@ -1,0 +1,225 @@
+#include "ui/SceneMng.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/Input.h"
+#include "platform/Platform.h"
+#include "ui/Object.h"
+#include "ui/Window.h"
+#include "world/GameExit.h"
+#include "world/WorldState.h"
+
+SceneMng& SceneMng::Get() {
+    static SceneMng scenes;
+    // The title scene is entered after construction: its windows already
+    // talk to the manager.
+    static bool entered = false;
+    if (!entered) {
+        entered = true;
+        scenes.Restart();
+    }
+    return scenes;
+}
+
+SceneMng::SceneMng() = default;
+
+SceneMng::~SceneMng() {
+    // Windows may reach back into the manager while they are destroyed.
+    DestroyAllWindows();
+    currentScene.reset();
+}
+
+void SceneMng::Restart() {
+    DestroyAllWindows();
+    endingObjects.clear();
+    closeList.clear();
+    windowToClose = nullptr;
+    hoveredObject = nullptr;
+    inputTarget = nullptr;
+    modalWindow = nullptr;
+    closeMenuRequest = false;
+    dragging = false;
+    refreshRequest = false;
+    popupCascade = 0;
+    currentSceneId = kSceneTitle;
+    requestedSceneId = kSceneTitle;
+    currentScene.reset();
+    currentScene = MakeScene(kSceneTitle);
+    if (currentScene) currentScene->Enter(*this);
+}
+
+Window* SceneMng::AppendWindow(std::unique_ptr<Window> window) {
+    windows.push_back(std::move(window));
+    return windows.back().get();
+}
+
+Window* SceneMng::OpenWindow(std::unique_ptr<Window> window, double x, double y, double width, double height) {
+    Window* w = AppendWindow(std::move(window));
+    w->x = x;
+    w->y = y;
+    w->width = width;
+    w->height = height;
+    w->Init();
+    return w;
+}
+
+void SceneMng::CloseWindow(Window* window) {
+    if (window && std::find(closeList.begin(), closeList.end(), window) == closeList.end())
+        closeList.push_back(window);
+}
+
+void SceneMng::Quit(int code) { GameExit::Quit(code); }
+
+void SceneMng::DispatchInput() {
+    InputState& in = Input();
+    if (currentSceneId != kSceneNewGame && requestedSceneId != kSceneNewGame && !windows.empty()) {
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            if (modalWindow)
+                inputTarget = modalWindow;
+            else if (!dragging)
+                inputTarget = (*it)->HitTest();
+            if (!inputTarget) continue;
+
+            Window* target = inputTarget;
+            const int ev = in.mouseEvent;
+            // Widgets that an action removes stay alive until the event has
+            // been handled, whatever the window's own handlers do.
+            ClickScope scope;
+            if (ev == kMouseWheelForward) {
+                target->OnWheelUp();
+            } else if (ev == kMouseWheelBackward) {
+                target->OnWheelDown();
+            } else {
+                if (!dragging) hoveredObject = target->FindHovered();
+                if (ev == kMouseLeftClick) {
+                    target->OnLeftClick();
+                } else if (ev == kMouseRightClick) {
+                    target->OnRightClick();
+                } else if (ev == kMouseDrag) {
+                    target->OnDrag();
+                    dragging = true;
+                } else if (ev == kMouseDrop) {
+                    // A drop clicks only the widget still under the mouse: the
+                    // one remembered from the drag's start may be far away.
+                    hoveredObject = target->FindHovered();
+                    target->OnDrop();
+                    dragging = false;
+                } else if (in.button == kButtonBoth) {
+                    inputTarget = nullptr;
+                    hoveredObject = nullptr;
+                    dragging = false;
+                }
+            }
+            break;
+        }
+    }
+
+    WorldState& world = WorldState::Get();
+    if (in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
+
+    if (in.KeyReleased(platform::kKeyEscape)) {
+        for (const auto& w : windows)
+            if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
+        if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;
+    }
+
+    if (refreshRequest) {
+        for (size_t i = 0; i < windows.size(); ++i) windows[i]->Reflesh();
+        refreshRequest = false;
+    }
+}
+
+void SceneMng::DrawWindows() {
+    for (const auto& w : windows) {
+        w->DrawBack();
+        w->DrawObjects();
+    }
+    // The order menu may let go of the modal slot while it draws (a choice
+    // has opened); it is still drawn through this frame.
+    Window* modal = modalWindow;
+    if (modal) {
+        modal->DrawBack();
+        modal->DrawObjects();
+    }
+    for (const auto& w : windows) w->DrawHover();
+    if (modal && modalWindow == modal) modal->DrawHover();
+}
+
+void SceneMng::ForgetObject(const Object* object) {
+    if (hoveredObject == object) hoveredObject = nullptr;
+}
+
+void SceneMng::ForgetWindow(const Window* window) {
+    if (inputTarget == window) {
+        inputTarget = nullptr;
+        dragging = false;
+    }
+    if (modalWindow == window) modalWindow = nullptr;
+    if (windowToClose == window) windowToClose = nullptr;
+    std::erase(closeList, window);
+}
+
+void SceneMng::DestroyWindow(Window* window) {
+    auto it = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == window; });
+    if (it == windows.end()) return;
+    // Take it out of the list before destroying it, so a destructor that
+    // looks at the window list never sees a half-destroyed window.
+    std::unique_ptr<Window> doomed = std::move(*it);
+    windows.erase(it);
+    ForgetWindow(window);
+    doomed.reset();
+}
+
+void SceneMng::DestroyAllWindows() {
+    while (!windows.empty()) DestroyWindow(windows.back().get());
+    hoveredObject = nullptr;
+    inputTarget = nullptr;
+    dragging = false;
+}
+
+void SceneMng::EndOfFrame() {
+    // A window may be both the window to close and in the close list, or
+    // listed twice: each is destroyed once.
+    std::vector<Window*> doomed = std::move(closeList);
+    closeList.clear();
+    for (Window* w : doomed) DestroyWindow(w);
+
+    if (windowToClose) {
+        Window* w = windowToClose;
+        windowToClose = nullptr;
+        if (!(adoptClosedWindow && adoptClosedWindow(w))) DestroyWindow(w);
+    }
+
+    if (closeMenuRequest) {
+        if (clearOrderMenu) clearOrderMenu();
+        if (modalWindow) ForgetWindow(modalWindow);
+        modalWindow = nullptr;
+        closeMenuRequest = false;
+    }
+}
+
+void SceneMng::SwitchSceneIfRequested() {
+    if (requestedSceneId == currentSceneId) return;
+    hoveredObject = nullptr;
+    inputTarget = nullptr;
+    dragging = false;
+    // The order menu belongs to the game screen: no later scene may find it
+    // still taking every click.
+    if (modalWindow) {
+        if (clearOrderMenu) clearOrderMenu();
+        modalWindow = nullptr;
+    }
+    closeMenuRequest = false;
+    currentSceneId = requestedSceneId;
+    currentScene.reset();
+    currentScene = MakeScene(currentSceneId);
+    if (currentScene) currentScene->Enter(*this);
+}
+
+int SceneMng::CountWindows(const char* className) const {
+    int n = 0;
+    for (const auto& w : windows)
+        if (std::strcmp(w->ClassName(), className) == 0) ++n;
+    return n;
+}

@@ -16,6 +16,7 @@
 #include "screens/OrderMenus.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/GameState.h"
 #include "platform/Platform.h"
 #include "screens/MainWindows.h"
 #include "platform/Random.h"
@@ -98,6 +99,9 @@ int RunGame(const Options& given) {
         options.seed ? *options.seed
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::GameRandom().Seed(seed);
+    // The title shows no game, but the clock and the settings screens read
+    // the records of one: an empty game is in play from the start.
+    GameState::StartFresh();
 
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
 
@@ -107,7 +111,6 @@ int RunGame(const Options& given) {
     Input().Reset();
 
     SceneMng& scenes = SceneMng::Get();
-    WorldState& world = WorldState::Get();
     NameLists::Get().Load();
     RegimentSpecTable::Get().Load();
     InstallOrderMenus();
@@ -115,7 +118,7 @@ int RunGame(const Options& given) {
     Endings::SetHandler(options.keepPlaying ? nullptr : &ShowEnding);
     CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
     CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
-    world.RebuildDateText();
+    WorldState::Get().RebuildDateText();
 
     g_runOnStart = options.run;
     SceneHooks::Get().onGameStarted = &LetTimeRun;
@@ -127,18 +130,20 @@ int RunGame(const Options& given) {
 
     Autoplayer autoplayer(seed);
     InvariantChecker invariants;
-    std::uint32_t checkedDay = world.day;
+    // A new game or a load replaces the world: it is looked up afresh
+    // wherever it is read below.
+    std::uint32_t checkedDay = WorldState::Get().day;
     int exitCode = 0;
 
     long frame = 0;
     bool windowOpen = platform::ProcessMessages();
     while (windowOpen && !GameExit::Get().quit) {
         if (options.frames && frame >= *options.frames) break;
-        if (options.untilDay && world.day >= static_cast<std::uint64_t>(*options.untilDay)) break;
+        if (options.untilDay && WorldState::Get().day >= static_cast<std::uint64_t>(*options.untilDay)) break;
         // An unattended game stops at its ending; a person reads it and goes
         // back to the title with Escape.
         if (options.autoplay && scenes.currentSceneId == kSceneEnding) {
-            std::cerr << "vantor-keep: the game ended (ending " << Endings::Reached() << ") on day " << world.day
+            std::cerr << "vantor-keep: the game ended (ending " << Endings::Reached() << ") on day " << WorldState::Get().day
                       << '\n';
             break;
         }
@@ -153,7 +158,7 @@ int RunGame(const Options& given) {
             Input().Update(ReadDevices());
         // Building a new world and opening the first report are loading, not
         // play; and only a benchmark asks for the clock.
-        const bool timed = options.frameTimes && scenes.currentSceneId == kSceneInGame && world.day > 0;
+        const bool timed = options.frameTimes && scenes.currentSceneId == kSceneInGame && WorldState::Get().day > 0;
         const auto updateStart = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
@@ -175,11 +180,11 @@ int RunGame(const Options& given) {
         if (!options.noDraw) platform::Present();
         windowOpen = platform::ProcessMessages();
         ++frame;
-        if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && world.day != checkedDay) {
-            checkedDay = world.day;
+        if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && WorldState::Get().day != checkedDay) {
+            checkedDay = WorldState::Get().day;
             const std::string problem = invariants.Check();
             if (!problem.empty()) {
-                std::cerr << "vantor-keep: invariant broken on day " << world.day << ": " << problem << '\n';
+                std::cerr << "vantor-keep: invariant broken on day " << WorldState::Get().day << ": " << problem << '\n';
                 exitCode = 3;
                 break;
             }

@@ -80,7 +80,6 @@ void LoadFileSceneMng::Update() {
 }
 
 void OnGameSceneMng::Enter(SceneMng& scenes) {
-    world_ = &WorldState::Get();
     EnterWith(scenes, std::make_unique<OnGameMainWindow>(), 0, 0, 800, 600);
     if (auto started = SceneHooks::Get().onGameStarted) started();
 }

@@ -3,8 +3,6 @@
 
 #include "ui/SceneMng.h"
 
-class WorldState;
-
 // Title screen.
 class OpeningSceneMng : public SceneClass {
 public:
@@ -34,9 +32,6 @@ class OnGameSceneMng : public SceneClass {
 public:
     void Enter(SceneMng& scenes) override;
     void Update() override;
-
-private:
-    WorldState* world_ = nullptr;
 };
 
 class EndingSceneMng : public SceneClass {

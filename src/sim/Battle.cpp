@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/EventMng.h"
+#include "sim/GameState.h"
 #include "sim/LifeCycleEvents.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
@@ -162,13 +163,11 @@ double OfficerMultiplier(const Regiment& r, const Character* sideLeader, const s
 }
 
 BattleMng& BattleMng::Of(int scale) {
-    static BattleMng small(kBattleSmall);
-    static BattleMng medium(kBattleMedium);
-    static BattleMng large(kBattleLarge);
+    GameState& game = GameState::Current();
     switch (scale) {
-        case kBattleLarge: return large;
-        case kBattleMedium: return medium;
-        default: return small;
+        case kBattleLarge: return game.largeBattle;
+        case kBattleMedium: return game.mediumBattle;
+        default: return game.smallBattle;
     }
 }
 

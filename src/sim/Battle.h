@@ -6,8 +6,6 @@
 #include <deque>
 #include <vector>
 
-#include "ui/Effect.h"
-
 class Character;
 class Regiment;
 class RegionOrgan;
@@ -16,11 +14,11 @@ enum BattleScale : int { kBattleSmall = 0, kBattleMedium = 1, kBattleLarge = 2 }
 
 // Everything a side's attack reads is read before any hit of the phase
 // lands; the hits wait here and land in the order they were made.
-class CombatDamageEffect : public Effect {
+class CombatDamageEffect {
 public:
     CombatDamageEffect(Regiment* source, Regiment* target, int amount, int* counter)
         : source(source), target(target), amount(amount), counter(counter) {}
-    void Execute() override;
+    void Execute();
 
     Regiment* source;
     Regiment* target;
@@ -48,6 +46,7 @@ double OfficerMultiplier(const Regiment& r, const Character* sideLeader, const s
 
 class BattleMng {
 public:
+    // The game in play's manager of that scale (see GameState).
     static BattleMng& Of(int scale);
     static int TurnsOf(int scale);
 
@@ -63,6 +62,7 @@ public:
     int demonDamage = 0;    // dealt by the Demon realm
 
 private:
+    friend class GameState;
     explicit BattleMng(int scale) : scale_(scale) {}
     BattleMng(const BattleMng&) = delete;
     BattleMng& operator=(const BattleMng&) = delete;

@@ -1,6 +1,7 @@
 #include "sim/Choices.h"
 
 #include "sim/EventMng.h"
+#include "sim/GameState.h"
 
 namespace {
 Choices::Handler& InstalledHandler() {
@@ -18,10 +19,7 @@ int ChoiceOption::Cost() const {
 
 void Choices::SetHandler(Handler handler) { InstalledHandler() = handler; }
 
-std::vector<std::unique_ptr<ChoiceRequest>>& Choices::Pending() {
-    static std::vector<std::unique_ptr<ChoiceRequest>> pending;
-    return pending;
-}
+std::vector<std::unique_ptr<ChoiceRequest>>& Choices::Pending() { return GameState::Current().pendingChoices; }
 
 void Choices::Raise(std::unique_ptr<ChoiceRequest> request) {
     if (Handler handler = InstalledHandler())

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/GameState.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -14,15 +15,9 @@
 
 namespace {
 
-struct EndingState {
-    Endings::Handler handler = nullptr;
-    int reached = -1;
-    EndingRequest last;
-};
-
-EndingState& State() {
-    static EndingState state;
-    return state;
+Endings::Handler& InstalledHandler() {
+    static Endings::Handler handler = nullptr;
+    return handler;
 }
 
 // 45 years of 360 days, less one day.
@@ -201,22 +196,19 @@ std::vector<EndingItem> Elopement(Character* partner) {
 
 }  // namespace
 
-void Endings::SetHandler(Handler handler) { State().handler = handler; }
+void Endings::SetHandler(Handler handler) { InstalledHandler() = handler; }
 
 void Endings::Show(const EndingRequest& request) {
-    EndingState& state = State();
-    state.reached = request.kind;
-    state.last = request;
-    if (state.handler) state.handler(request);
+    EndingRecord& record = GameState::Current().ending;
+    record.reached = request.kind;
+    record.last = request;
+    if (Handler handler = InstalledHandler()) handler(request);
 }
 
-int Endings::Reached() { return State().reached; }
-const EndingRequest& Endings::Last() { return State().last; }
+int Endings::Reached() { return GameState::Current().ending.reached; }
+const EndingRequest& Endings::Last() { return GameState::Current().ending.last; }
 
-void Endings::Reset() {
-    State().reached = -1;
-    State().last = EndingRequest{};
-}
+void Endings::Reset() { GameState::Current().ending = EndingRecord{}; }
 
 int EndingDue() {
     const double t = AverageTerritoryPercent();

@@ -33,6 +33,12 @@ struct EndingRequest {
     std::vector<EndingItem> items;
 };
 
+// The ending a game reached (kind -1 while none) and what it showed.
+struct EndingRecord {
+    int reached = -1;
+    EndingRequest last;
+};
+
 class Endings {
 public:
     // The ending screen: builds the widgets and switches to the ending

@@ -7,6 +7,7 @@
 #include "sim/EndingEvents.h"
 #include "sim/FairyEvents.h"
 #include "sim/FrontUpkeepEvents.h"
+#include "sim/GameState.h"
 #include "sim/LifeCycleEvents.h"
 #include "sim/RelationEvents.h"
 #include "sim/ResearchEvents.h"
@@ -16,10 +17,7 @@
 #include "world/GameSetting.h"
 #include "world/WorldState.h"
 
-EventMng& EventMng::Get() {
-    static EventMng manager;
-    return manager;
-}
+EventMng& EventMng::Get() { return GameState::Current().events; }
 
 EventMng::~EventMng() = default;
 

@@ -23,8 +23,12 @@ public:
     static constexpr int kGroupCount = 10;
     static constexpr int kImmediateGroup = 6;
 
+    // The game in play's (see GameState).
     static EventMng& Get();
+    EventMng() = default;
     ~EventMng();
+    EventMng(const EventMng&) = delete;
+    EventMng& operator=(const EventMng&) = delete;
 
     // Creates an event of type T, gives it to the incoming queue and returns
     // it so the caller can set its parameters.
@@ -52,6 +56,8 @@ public:
 
     std::int32_t TakeId() { return nextId_++; }
     std::int32_t NextId() const { return nextId_; }
+    // A fresh game's manager takes up the counter where the last one left it.
+    void ContinueIds(std::int32_t next) { nextId_ = next; }
 
     // Save block: eleven lists, then the pending removals. Reading gives each
     // event a fresh id counter past every id read, so ids stay unique.
@@ -77,7 +83,6 @@ public:
     std::vector<MessageEntry> messages;
 
 private:
-    EventMng() = default;
     void FireImmediates();
     void SortIncoming();
     static void TickList(EventList& list);

@@ -5,13 +5,13 @@
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/GameState.h"
 #include "platform/Platform.h"
 #include "world/CentralOrgan.h"
 #include "world/DataLists.h"
 #include "world/DevilKingdomState.h"
 #include "world/NewWorld.h"
 #include "world/Portraits.h"
-#include "world/RealmPostHolders.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
 #include "world/WorldRecords.h"
@@ -19,23 +19,12 @@
 
 void FitPortraits() { PortraitStore::Get().Finish(); }
 
-void ResetWorldRecords() {
-    InstallRealmPostHolders();
-    WorldState::Get().Reset();
-    FinanceState::Get().Reset();
-    MarshalState::Get().Reset();
-    ResearchMng::Get().Reset();
-    FacilityState::Get().Reset();
-    CentralOrgan::Get().Reset();
-    for (RegionOrgan* area : Areas()) area->Reset();
-    DevilKingdomState::Get().Reset();
-    FairyKingdomState::Get().Reset();
+GameState& StartFreshGame() {
+    GameState& game = GameState::StartFresh();
     SceneMng& scenes = SceneMng::Get();
     scenes.popupCascade = 0;
     scenes.refreshRequest = false;
-    EventMng::Get().Clear();
-    Choices::Clear();
-    Endings::Reset();
+    return game;
 }
 
 namespace {
@@ -49,7 +38,7 @@ void EnsureDataLists() {
 
 void BuildNewWorld() {
     EnsureDataLists();
-    ResetWorldRecords();
+    StartFreshGame();
     newworld::CreateKing();
     newworld::CreatePrimeMinister();
     newworld::CreateResearchDirector();

@@ -152,7 +152,7 @@ bool LoadGame(std::string& problem) {
     const GameSetting settingsBefore = GameSetting::Get();
     GameExit& exit = GameExit::Get();
     const GameExit exitBefore = exit;
-    ResetWorldRecords();
+    StartFreshGame();
     GameSetting::Get().Read(in);
     ReadWorld(in);
     // Lookups by id below need every person in place, once.
@@ -178,7 +178,7 @@ bool LoadGame(std::string& problem) {
     if (problem.empty() && !in.Good()) problem = "it ends early or holds impossible values";
     if (!problem.empty()) {
         problem = path + ": " + problem;
-        ResetWorldRecords();
+        StartFreshGame();
         GameSetting::Get() = settingsBefore;
         return false;
     }

@@ -1,11 +1,9 @@
 #include "world/CentralOrgan.h"
 
 #include "world/CharacterClass.h"
+#include "world/GameWorld.h"
 
-CentralOrgan& CentralOrgan::Get() {
-    static CentralOrgan central;
-    return central;
-}
+CentralOrgan& CentralOrgan::Get() { return GameWorld::Current().central; }
 
 Character* CentralOrgan::Holder(int post) const {
     switch (post) {

@@ -9,6 +9,7 @@ class Character;
 
 class CentralOrgan {
 public:
+    // The current game's (see GameWorld).
     static CentralOrgan& Get();
 
     Character* king = nullptr;
@@ -35,5 +36,6 @@ public:
     static double AverageGrowth();
 
 private:
+    friend class GameWorld;
     CentralOrgan() = default;
 };

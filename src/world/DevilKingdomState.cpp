@@ -2,14 +2,12 @@
 
 #include "world/Character.h"
 #include "world/DataLists.h"
+#include "world/GameWorld.h"
 #include "world/Portraits.h"
 #include "world/RegionOrgan.h"
 #include "world/WorldState.h"
 
-DevilKingdomState& DevilKingdomState::Get() {
-    static DevilKingdomState state;
-    return state;
-}
+DevilKingdomState& DevilKingdomState::Get() { return GameWorld::Current().demons; }
 
 void DevilKingdomState::Reset() {
     leaders = {};

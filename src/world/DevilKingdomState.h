@@ -18,6 +18,7 @@ enum DemonLeader : int {
 
 class DevilKingdomState {
 public:
+    // The current game's (see GameWorld).
     static DevilKingdomState& Get();
 
     std::array<Character*, 4> leaders{};
@@ -46,6 +47,7 @@ public:
     int AverageStrategicAdvantage(int regionId) const;
 
 private:
+    friend class GameWorld;
     DevilKingdomState() = default;
     DevilKingdomState(const DevilKingdomState&) = delete;
     DevilKingdomState& operator=(const DevilKingdomState&) = delete;

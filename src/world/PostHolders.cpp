@@ -1,22 +1,19 @@
 #include "world/PostHolders.h"
 
 #include "world/Character.h"
+#include "world/GameWorld.h"
 #include "world/WorldState.h"
 
 namespace {
-PostHolders*& Installed() {
-    static PostHolders* impl = nullptr;
-    return impl;
+PostHolders& StandIn() {
+    static PostHolders standIn;
+    return standIn;
 }
 }  // namespace
 
-PostHolders& PostHolders::Get() {
-    static PostHolders standIn;
-    PostHolders* impl = Installed();
-    return impl ? *impl : standIn;
-}
+PostHolders& PostHolders::Get() { return *GameWorld::Current().posts; }
 
-void PostHolders::Install(PostHolders* impl) { Installed() = impl; }
+void PostHolders::Install(PostHolders* impl) { GameWorld::Current().posts = impl ? impl : &StandIn(); }
 
 Character* PostHolders::Holder(int region, int post) {
     const bool areaPost = post == kPostGovernor || post == kPostAreaCommander || post == kPostFrontCommander;

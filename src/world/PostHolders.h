@@ -1,7 +1,7 @@
 // What the characters need from the realm (central government, areas,
-// regiments, research) without knowing its records. The realm installs its
-// implementation; until then a stand-in answers from the character lists
-// alone, which is also what the character tests run against.
+// regiments, research) without knowing its records. Each world answers with
+// its own realm; a stand-in that answers from the character lists alone is
+// what the character tests run against.
 #pragma once
 
 #include <vector>
@@ -13,9 +13,10 @@ class PostHolders {
 public:
     virtual ~PostHolders() = default;
 
-    // The installed implementation, else the stand-in.
+    // The one answering for the current world.
     static PostHolders& Get();
-    // Installs `impl` (not owned); null restores the stand-in.
+    // Lets `impl` (not owned) answer for the current world; null puts the
+    // stand-in in its place.
     static void Install(PostHolders* impl);
 
     // The holder of a post: region 0 for the capital's posts (king, prime

@@ -64,8 +64,3 @@ double RealmPostHolders::GrowthRate(int region) {
 }
 
 Character* RealmPostHolders::DoctrineResearcher() { return ResearchMng::Get().researcher; }
-
-void InstallRealmPostHolders() {
-    static RealmPostHolders realm;
-    PostHolders::Install(&realm);
-}

@@ -16,6 +16,3 @@ public:
     double GrowthRate(int region) override;
     Character* DoctrineResearcher() override;
 };
-
-// Makes the realm the one that answers (idempotent).
-void InstallRealmPostHolders();

@@ -6,6 +6,7 @@
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
+#include "world/GameWorld.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -147,20 +148,9 @@ Regiment* RegionOrgan::AddRegiment(std::unique_ptr<Regiment> regiment) {
     return regiments.back().get();
 }
 
-RegionOrgan& EastArea() {
-    static EastAreaOrgan area;
-    return area;
-}
-
-RegionOrgan& WestArea() {
-    static WestAreaOrgan area;
-    return area;
-}
-
-RegionOrgan& SouthArea() {
-    static SouthAreaOrgan area;
-    return area;
-}
+RegionOrgan& EastArea() { return GameWorld::Current().east; }
+RegionOrgan& WestArea() { return GameWorld::Current().west; }
+RegionOrgan& SouthArea() { return GameWorld::Current().south; }
 
 std::array<RegionOrgan*, 3> Areas() { return {&EastArea(), &WestArea(), &SouthArea()}; }
 

@@ -129,7 +129,7 @@ public:
     void RecomputeIdeologyWeights() override { SumWeightsOfRegion(); }
 };
 
-// The three areas, each created on first use.
+// The three areas of the current game (see GameWorld).
 RegionOrgan& EastArea();
 RegionOrgan& WestArea();
 RegionOrgan& SouthArea();

@@ -9,6 +9,7 @@
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/GameExit.h"
+#include "world/GameWorld.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/Ties.h"
@@ -47,10 +48,7 @@ int StorageOfClass(int regimentClass) {
     }
 }
 
-ResearchMng& ResearchMng::Get() {
-    static ResearchMng mng;
-    return mng;
-}
+ResearchMng& ResearchMng::Get() { return GameWorld::Current().research; }
 
 int ResearchMng::LevelOfStorage(int storage) const {
     if (storage < 0 || storage >= kTechnologyCount) return 0;

@@ -66,6 +66,7 @@ int StorageOfClass(int regimentClass);
 
 class ResearchMng {
 public:
+    // The current game's (see GameWorld).
     static ResearchMng& Get();
 
     std::array<double, kTechnologyCount> points{20000, 20000, 20000, 0, 0};  // storage order

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/Character.h"
+#include "world/GameWorld.h"
 #include "world/WorldState.h"
 
 namespace {
@@ -11,25 +12,10 @@ constexpr int kSpouse = 5;
 constexpr int kChild = 6;
 }  // namespace
 
-MarshalState& MarshalState::Get() {
-    static MarshalState state;
-    return state;
-}
-
-FinanceState& FinanceState::Get() {
-    static FinanceState state;
-    return state;
-}
-
-FairyKingdomState& FairyKingdomState::Get() {
-    static FairyKingdomState state;
-    return state;
-}
-
-FacilityState& FacilityState::Get() {
-    static FacilityState state;
-    return state;
-}
+MarshalState& MarshalState::Get() { return GameWorld::Current().marshal; }
+FinanceState& FinanceState::Get() { return GameWorld::Current().finance; }
+FairyKingdomState& FairyKingdomState::Get() { return GameWorld::Current().fairy; }
+FacilityState& FacilityState::Get() { return GameWorld::Current().facilities; }
 
 const Tie* MarshalState::FindPersonal(int id) const {
     for (const Tie& t : relations)

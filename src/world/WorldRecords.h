@@ -1,5 +1,6 @@
-// The small process-wide records beside the world state: the player's own
-// values, the treasury, the Fairy Kingdom and the two facilities.
+// The small records beside the world state: the player's own values, the
+// treasury, the Fairy Kingdom and the two facilities. Get() gives the
+// current game's (see GameWorld).
 #pragma once
 
 #include <array>

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "world/Character.h"
+#include "world/GameWorld.h"
 
-WorldState& WorldState::Get() {
-    static WorldState state;
-    return state;
-}
+WorldState& WorldState::Get() { return GameWorld::Current().state; }
 
 WorldState::~WorldState() = default;
 

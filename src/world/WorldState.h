@@ -16,6 +16,7 @@ using CharacterList = std::vector<std::unique_ptr<Character>>;
 
 class WorldState {
 public:
+    // The current game's (see GameWorld).
     static WorldState& Get();
     ~WorldState();
 
@@ -64,6 +65,7 @@ public:
     bool MoveCharacter(const Character* c, CharacterList& to);
 
 private:
+    friend class GameWorld;
     WorldState() = default;
 };
 

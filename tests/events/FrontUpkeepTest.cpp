@@ -425,7 +425,7 @@ TEST_F(FrontUpkeepTest, TheAreaCommandersOfficerExchange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bFree << c.bRank << c.underway << c.aptitude);
-        ResetWorldRecords();
+        StartFreshGame();
         RegionOrgan& east = EastArea();
         General(east, kPostAreaCommander, 100);
         Regiment& r1 = PlainRegiment(east, kClassInfantry);
@@ -446,7 +446,7 @@ TEST_F(FrontUpkeepTest, TheAreaCommandersOfficerExchange) {
     }
 
     // One regiment, or no area commander: nothing is drawn.
-    ResetWorldRecords();
+    StartFreshGame();
     PlainRegiment(EastArea(), kClassInfantry);
     PlainRegiment(WestArea(), kClassInfantry);
     PlainRegiment(WestArea(), kClassInfantry);

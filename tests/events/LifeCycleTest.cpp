@@ -47,7 +47,7 @@ TEST_F(LifeTest, DeathRollChanceGrowsWithAgeWoundsAndIllnessButSparesTheKing) {
                    Case{75, true, true, 45}, Case{40, true, false, 10}, Case{30, false, true, 10}}) {
         SCOPED_TRACE("age " + std::to_string(c.age) + " wounded " + std::to_string(c.wounded) + " ill " +
                      std::to_string(c.ill));
-        ResetWorldRecords();
+        StartFreshGame();
         Character& king = Person(std::make_unique<King>(), 90);
         king.SetTrait(kTraitIllness);  // would be at risk, but the king never rolls
         Character& x = Politician(c.age);
@@ -94,7 +94,7 @@ TEST_F(LifeTest, DeathEventKillsTheUnwellRetiresTheOldAndSparesTheRecovered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetWorldRecords();
+        StartFreshGame();
         Raised::All().clear();
         WorldState& world = WorldState::Get();
         Character& x = Politician(c.age, kRegionEast, c.spouse ? kSexFemale : kSexMale);
@@ -165,7 +165,7 @@ TEST_F(LifeTest, OverworkFallsOnTheFrailAndTheOldButNeverOnTheRobust) {
     for (Case c : {Case{10, 59, false, false, 0}, Case{10, 60, false, false, 3}, Case{4, 30, false, false, 6},
                    Case{1, 30, true, false, -1}, Case{1, 30, false, true, -1}}) {
         SCOPED_TRACE("stamina " + std::to_string(c.stamina) + " age " + std::to_string(c.age));
-        ResetWorldRecords();
+        StartFreshGame();
         Character& x = Politician(c.age);
         x.stamina = c.stamina;
         if (c.robust) x.SetTrait(kTraitRobust);
@@ -196,7 +196,7 @@ TEST_F(LifeTest, IllnessChanceCountsAgeAndOverwork) {
     };
     for (Case c : {Case{5, 30, false, 0}, Case{5, 60, false, 1}, Case{6, 30, true, 3}, Case{2, 70, true, 8}}) {
         SCOPED_TRACE("stamina " + std::to_string(c.stamina) + " age " + std::to_string(c.age));
-        ResetWorldRecords();
+        StartFreshGame();
         Character& x = Politician(c.age);
         x.stamina = c.stamina;
         if (c.overworked) x.SetTrait(kTraitOverwork);
@@ -215,7 +215,7 @@ TEST_F(LifeTest, CurePeriodIsTheLongDrawLessStaminaTimesTheShortOneAndThirtyWhen
     int positive = 0, replaced = 0;
     for (std::uint64_t seed = 1; positive == 0 || replaced == 0; ++seed) {
         ASSERT_LT(seed, 5000u);
-        ResetWorldRecords();
+        StartFreshGame();
         Character& x = Politician(30);
         x.stamina = 6;
         platform::Random probe(seed);
@@ -354,7 +354,7 @@ TEST_F(LifeTest, BirthChanceFollowsTheChastityOfBothSpouses) {
                    Case{-1, kTraitLustful, 4}, Case{kTraitChaste, kTraitChaste, 1},
                    Case{kTraitLustful, kTraitLustful, 5}}) {
         SCOPED_TRACE(std::to_string(c.motherTrait) + "/" + std::to_string(c.fatherTrait));
-        ResetWorldRecords();
+        StartFreshGame();
         Character& father = Politician(40);
         Character& mother = Politician(30, kRegionCapital, kSexFemale);
         Character& young = Politician(29, kRegionCapital, kSexFemale);  // not yet: no draw
@@ -419,7 +419,7 @@ TEST_F(LifeTest, PlayersChildChanceAndThePendingYear) {
     for (Case c : {Case{22, 5, 0, -1, 25}, Case{36, 5, 0, -1, 10}, Case{19, 5, 1, kTraitLustful, 20},
                    Case{26, 8, 2, kTraitChaste, 8}}) {
         SCOPED_TRACE("age " + std::to_string(c.age));
-        ResetWorldRecords();
+        StartFreshGame();
         MarshalState& marshal = MarshalState::Get();
         Character& spouse = Politician(c.age, kRegionCapital, kSexFemale);
         spouse.stamina = c.stamina;
@@ -520,7 +520,7 @@ TEST_F(LifeTest, PairsTriedADayGrowWithTheSquareOfThePopulation) {
     for (Case c : {Case{0, 0}, Case{2, 1}, Case{66, 1}, Case{67, 2}, Case{125, 7}}) {
         SCOPED_TRACE(c.people);
         EXPECT_EQ(DailyPairCount(static_cast<size_t>(c.people)), c.pairs);
-        ResetWorldRecords();
+        StartFreshGame();
         for (int i = 0; i < c.people; ++i) Politician(30).SetTrait(kTraitRetired);
         std::vector<int> picks(static_cast<size_t>(2 * c.pairs), c.people - 1);
         Seed(5);

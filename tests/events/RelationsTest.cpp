@@ -35,7 +35,7 @@ TEST_F(LifeTest, IntelligenceMakesOneAttemptPerWholePointOfDailySpending) {
     for (Case c : {Case{18000.0, 5, true, 5}, Case{19800.0, 5, true, 6}, Case{19800.0, 5, false, 5},
                    Case{1800.0, 0, true, 1}, Case{1800.0, 0, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.budget) + (c.extraDrawLow ? " low" : " high"));
-        ResetWorldRecords();
+        StartFreshGame();
         FinanceState::Get().annualBudget = c.budget;
         FinanceState::Get().shares[6] = 10;
         Character& x = Politician(40);
@@ -67,7 +67,7 @@ TEST_F(LifeTest, IntelligenceLearnsOneUnknownItemPerSuccessfulAttempt) {
     // One attempt a day on someone obscure and young: fame + age 0 lets only
     // the draw 0 through.
     for (int r : {0, 1}) {
-        ResetWorldRecords();
+        StartFreshGame();
         FinanceState::Get().shares[6] = 10;
         FinanceState::Get().annualBudget = 3600.0;
         Character& obscure = Politician(0);
@@ -129,7 +129,6 @@ TEST_F(LifeTest, FameFollowsTheTerritoryAndSuffersFromDebt) {
 }
 
 TEST_F(LifeTest, IdeologyDriftSchedulesModerationAndExtremism) {
-    CentralOrgan& central = CentralOrgan::Get();
     // The capital feels the central government and all three areas; an area
     // only itself and the central government. No 絶滅 anywhere counts as 1.
     struct Case {
@@ -142,8 +141,8 @@ TEST_F(LifeTest, IdeologyDriftSchedulesModerationAndExtremism) {
     for (Case c : {Case{0, 0, 3, 100}, Case{1, 2, 2, 100}, Case{3, 0, 0, 100}, Case{3, 3, 0, 100},
                    Case{3, 2, 0, 850}}) {
         SCOPED_TRACE(std::to_string(c.ideology) + " in " + std::to_string(c.region));
-        ResetWorldRecords();
-        central.ideologyShares = {0.0, 10.0, 50.0, 40.0};
+        StartFreshGame();
+        CentralOrgan::Get().ideologyShares = {0.0, 10.0, 50.0, 40.0};
         EastArea().ideologyShares = {20.0, 40.0, 20.0, 20.0};
         Character& x = Politician(40, c.region);
         x.ideology = c.ideology;
@@ -166,7 +165,7 @@ TEST_F(LifeTest, IdeologyDriftSchedulesModerationAndExtremism) {
         EXPECT_TRUE(TakeCreated().empty());
     }
     // The moderate keep their views without a draw.
-    ResetWorldRecords();
+    StartFreshGame();
     Politician(40).ideology = kIdeologyModerate;
     Seed(9);
     RegistChangeThinkingEvent().fire();
@@ -225,7 +224,7 @@ TEST_F(LifeTest, AttitudesDriftWithTheStateOfTheKingdomByCamp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ideology) + " " + std::to_string(c.territory) + " " +
                      std::to_string(c.growth));
-        ResetWorldRecords();
+        StartFreshGame();
         SetTerritoryPercent(c.territory);
         CentralOrgan::Get().growth = c.growth;
         for (RegionOrgan* area : Areas()) area->growth = c.growth;

@@ -42,7 +42,7 @@ protected:
 
     // A fresh realm for one case of a table, the intelligence unpaid.
     static void Fresh() {
-        ResetWorldRecords();
+        StartFreshGame();
         FinanceState::Get().shares[6] = 0;
         Raised::All().clear();
     }

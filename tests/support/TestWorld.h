@@ -1,11 +1,13 @@
-// Helpers that put the process-wide game state back to a known start for a
-// test.
+// Helpers that put the game back to a known start for a test: a fresh game
+// made the way a new game or a load makes one, default settings, no exit
+// asked for, no input and a seeded generator.
 #pragma once
 
+#include "platform/Random.h"
+#include "sim/EventMng.h"
+#include "sim/NewGame.h"
 #include "ui/Input.h"
 #include "ui/SceneMng.h"
-#include "sim/EventMng.h"
-#include "platform/Random.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/WorldRecords.h"
@@ -13,12 +15,7 @@
 
 inline void ResetGameState(std::uint64_t seed = 1) {
     GameSetting::Get().Reset();
-    WorldState::Get().Reset();
-    MarshalState::Get().Reset();
-    FinanceState::Get().Reset();
-    FairyKingdomState::Get().Reset();
-    FacilityState::Get().Reset();
-    EventMng::Get().Clear();
+    StartFreshGame();
     GameExit::Get().Reset();
     Input().Reset();
     platform::GameRandom().Seed(seed);

@@ -231,7 +231,7 @@ TEST_F(NewWorldTest, DemonRegimentsFollowTheTerrainOfTheAreaTheyFace) {
                           {kTerrainRiver, 46, 47}, {kTerrainSwamp, 49, 48}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "terrain " << c.terrain);
-        ResetWorldRecords();
+        StartFreshGame();
         EastArea().terrain = c.terrain;
         WestArea().terrain = (c.terrain + 1) % 5;
         DevilKingdomState::Get().CreateNewWorld();

@@ -1,7 +1,7 @@
 // A known start for the realm tests: a scratch data folder (small name lists,
 // one portrait file per folder, a leader portrait each, and a regiment table
-// whose every value tells its row), entered as the current folder; reset
-// world records with the realm installed; reports and choices captured.
+// whose every value tells its row), entered as the current folder; a fresh
+// game; reports and choices captured.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,7 +78,6 @@ protected:
         ASSERT_TRUE(NameLists::Get().Load());
         ASSERT_TRUE(RegimentSpecTable::Get().Load());
         PortraitStore::Get().Load();
-        ResetWorldRecords();
         CharacterHooks::Get() = CharacterHooks();
         Reports::SetHandler(&ReportLog::Show);
         ReportLog::Texts().clear();
@@ -86,10 +85,8 @@ protected:
     }
 
     void TearDown() override {
-        ResetWorldRecords();
-        Choices::Clear();
+        StartFreshGame();
         Reports::SetHandler(nullptr);
-        PostHolders::Install(nullptr);
         GameExit::Get().Reset();
         std::error_code ec;
         std::filesystem::current_path(previousDir_, ec);

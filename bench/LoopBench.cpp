@@ -11,6 +11,7 @@ void RunFrames(benchmark::State& state, bool draw) {
     const long frames = state.range(0);
     for (auto _ : state) {
         GameExit::Get().Reset();
+        ConnectGame(Options{});
         SceneMng::Get().Restart();
         Options options;
         options.headless = true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Game.h"
 #include "sim/NewGame.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -22,6 +23,7 @@ bool EnterDataFolder(benchmark::State& state) {
         if (!platform::Init(platform::InitOptions{platform::Backend::Headless, "bench"}, error)) return false;
         std::error_code ec;
         std::filesystem::current_path(VK_BENCH_BINARY_DIR, ec);
+        ConnectGame(Options{});
         return !ec && std::filesystem::is_directory("data/list");
     }();
     if (!ready) state.SkipWithError("no headless kit or no data folder in the build tree");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "sim/NewGame.h"
 #include "ui/Resources.h"
 #include "screens/OrderMenus.h"
@@ -37,6 +38,7 @@ bool EnterWorld(benchmark::State& state) {
         std::filesystem::current_path(VK_BENCH_BINARY_DIR, ec);
         if (ec || !std::filesystem::is_directory("data/list")) return false;
         SetStartDirectory(VK_BENCH_BINARY_DIR);
+        ConnectGame(Options{});
         MakeColorTable();
         InstallFonts();
         NameLists::Get().Load();

@@ -8,7 +8,6 @@
 #include "app/Game.h"
 #include "ui/SceneMng.h"
 #include "world/GameExit.h"
-#include "world/WorldState.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ void BM_FortyYearsAutoplay(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         GameExit::Get().Reset();
-        WorldState::Get().Reset();  // the last run's day would end this one at once
+        ConnectGame(Options{});  // a fresh game: the last run's day would end this one at once
         SceneMng::Get().Restart();
         SetRequestedAutoplayMode(state.range(0) ? AutoplayMode::kOrders : AutoplayMode::kPassive);
         Options options;

@@ -6,33 +6,24 @@
 #include <iostream>
 
 #include "app/Autoplay.h"
-#include "ui/Input.h"
 #include "app/Invariants.h"
-#include "ui/Resources.h"
-#include "sim/SaveGame.h"
-#include "ui/SceneMng.h"
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
-#include "screens/OrderMenus.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
-#include "platform/Platform.h"
-#include "screens/MainWindows.h"
-#include "platform/Random.h"
-#include "world/CharacterHooks.h"
+#include "ui/Input.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "ui/ScreenGameUi.h"
 #include "world/DataLists.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/WorldState.h"
 
 namespace {
-
-bool g_runOnStart = false;
-
-void LetTimeRun() {
-    if (g_runOnStart) WorldState::Get().running = true;
-}
 
 // The start directory: the one asked for, else the current directory when it
 // holds the game's data, else the executable's folder.
@@ -57,6 +48,18 @@ RawInput ReadDevices() {
 }
 
 }  // namespace
+
+void ConnectGame(const Options& options) {
+    static GameScreens screens;
+    screens.letTimeRun = options.run;
+    Screens::Install(&screens);
+    ScreenGameUi& ui = ScreenGameUi::Instance();
+    ui.showEndings = !options.keepPlaying;
+    GameUi::Install(&ui);
+    // The title shows no game, but the clock and the settings screens read
+    // the records of one: an empty game is in play from the start.
+    GameState::StartFresh();
+}
 
 int RunGame(const Options& given) {
     // Paths on the command line are the caller's, relative to where the game
@@ -99,9 +102,7 @@ int RunGame(const Options& given) {
         options.seed ? *options.seed
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::GameRandom().Seed(seed);
-    // The title shows no game, but the clock and the settings screens read
-    // the records of one: an empty game is in play from the start.
-    GameState::StartFresh();
+    ConnectGame(options);
 
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
 
@@ -113,15 +114,8 @@ int RunGame(const Options& given) {
     SceneMng& scenes = SceneMng::Get();
     NameLists::Get().Load();
     RegimentSpecTable::Get().Load();
-    InstallOrderMenus();
-    InstallSaveGame();
-    Endings::SetHandler(options.keepPlaying ? nullptr : &ShowEnding);
-    CharacterHooks::Get().inGameScene = [] { return SceneMng::Get().currentSceneId == kSceneInGame; };
-    CharacterHooks::Get().refreshWindows = [] { SceneMng::Get().RequestRefresh(); };
     WorldState::Get().RebuildDateText();
 
-    g_runOnStart = options.run;
-    SceneHooks::Get().onGameStarted = &LetTimeRun;
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
     if (options.loadSlot) {
         GameSetting::Get().saveFilePath = "data/save/savedata" + std::to_string(*options.loadSlot) + ".sav";

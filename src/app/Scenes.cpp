@@ -4,13 +4,9 @@
 #include "sim/EventMng.h"
 #include "platform/Platform.h"
 #include "screens/MainWindows.h"
+#include "screens/StatePages.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
-
-SceneHooks& SceneHooks::Get() {
-    static SceneHooks hooks;
-    return hooks;
-}
 
 namespace {
 // Every scene entry starts from an empty window list and opens its main window.
@@ -20,17 +16,19 @@ void EnterWith(SceneMng& scenes, std::unique_ptr<Window> window, double x, doubl
 }
 }  // namespace
 
-std::unique_ptr<SceneClass> MakeScene(int id) {
+std::unique_ptr<SceneClass> GameScreens::MakeScene(int id) {
     switch (id) {
         case kSceneTitle: return std::make_unique<OpeningSceneMng>();
         case kSceneNewGame: return std::make_unique<LoadingSceneMng>();
         case kSceneLoadGame: return std::make_unique<LoadFileSceneMng>();
-        case kSceneInGame: return std::make_unique<OnGameSceneMng>();
+        case kSceneInGame: return std::make_unique<OnGameSceneMng>(letTimeRun);
         case kSceneEnding: return std::make_unique<EndingSceneMng>();
         case kSceneSettings: return std::make_unique<SettingSceneMng>();
         default: return nullptr;
     }
 }
+
+void GameScreens::OpenPersonPage(Character* c) { CharacterStateWindowControler::OpenPage(c); }
 
 void OpeningSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<StartMainWindow>(), 0, 0, 800, 600);
@@ -81,7 +79,7 @@ void LoadFileSceneMng::Update() {
 
 void OnGameSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<OnGameMainWindow>(), 0, 0, 800, 600);
-    if (auto started = SceneHooks::Get().onGameStarted) started();
+    if (letTimeRun_) WorldState::Get().running = true;
 }
 
 void OnGameSceneMng::Update() { EventMng::Get().RunFrame(); }

@@ -1,7 +1,9 @@
-// The six scenes of the game.
+// The six scenes of the game, and the screens that make them for the scene
+// manager.
 #pragma once
 
 #include "ui/SceneMng.h"
+#include "ui/Screens.h"
 
 // Title screen.
 class OpeningSceneMng : public SceneClass {
@@ -30,8 +32,14 @@ public:
 // The game in progress: runs the day driver once per frame.
 class OnGameSceneMng : public SceneClass {
 public:
+    // `letTimeRun`: time runs from the first frame, as if Space had been
+    // pressed (the automation's --run).
+    explicit OnGameSceneMng(bool letTimeRun = false) : letTimeRun_(letTimeRun) {}
     void Enter(SceneMng& scenes) override;
     void Update() override;
+
+private:
+    bool letTimeRun_;
 };
 
 class EndingSceneMng : public SceneClass {
@@ -45,9 +53,12 @@ public:
     void Enter(SceneMng& scenes) override;
 };
 
-// Called when the in-game scene starts; the automation interface uses it to
-// let time run from the first frame.
-struct SceneHooks {
-    void (*onGameStarted)() = nullptr;
-    static SceneHooks& Get();
+// The game's scenes by id, and its person pages.
+class GameScreens : public Screens {
+public:
+    std::unique_ptr<SceneClass> MakeScene(int id) override;
+    void OpenPersonPage(Character* c) override;
+
+    // Whether time runs as soon as a game is on screen.
+    bool letTimeRun = false;
 };

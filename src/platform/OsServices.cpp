@@ -1,8 +1,10 @@
-// Current directory, file search, the executable's folder and message boxes.
+// Current directory, file search, the executable's folder, message boxes and
+// the stop for a fault in the program.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Platform.h"
@@ -85,6 +87,12 @@ void ShowMessageBox(const std::string& text) {
     const auto& state = detail::GetState();
     if (!detail::Running() || state.backend != Backend::Window || !state.window) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), state.window);
+}
+
+void Abort(const std::string& why) {
+    std::fprintf(stderr, "vantor-keep: %s\n", why.c_str());
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace platform

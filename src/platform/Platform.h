@@ -143,5 +143,9 @@ std::string ExecutableDir();
 // A modal message box with an empty caption and an OK button. The text also
 // goes to standard error, and only there in headless mode or before Init.
 void ShowMessageBox(const std::string& text);
+// Stops the program at once with "vantor-keep: <why>" on standard error:
+// for a fault in the program itself (a part used before it was set up),
+// never for bad data, which the player is told about and survives.
+[[noreturn]] void Abort(const std::string& why);
 
 }  // namespace platform

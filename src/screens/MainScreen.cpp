@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
 #include "screens/OpenEffects.h"
+#include "screens/OrderMenus.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsText.h"
@@ -13,11 +14,6 @@
 #include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
-
-MainScreenHooks& MainScreenHooks::Get() {
-    static MainScreenHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -58,14 +54,12 @@ ShowExponentGraphObj* AddBlock(Window& window, Character* const* slot, double x,
     return window.Add(std::move(portrait));
 }
 
-// The office's order-menu action, when the order menus are there to give one.
-void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* area, Character* const* slot,
-                    Window* window) {
-    if (auto make = MainScreenHooks::Get().officeOrderAction)
-        if (std::unique_ptr<Effect> action = make(office, area, slot, window, nullptr)) {
-            action->Bind(portrait);
-            portrait->AddLeftAction(std::move(action));
-        }
+// The office's order-menu action, for the offices that take orders.
+void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* area, Window* window) {
+    if (std::unique_ptr<Effect> action = MakeOfficeOrderAction(office, area, window)) {
+        action->Bind(portrait);
+        portrait->AddLeftAction(std::move(action));
+    }
 }
 
 // "発展度" and the development below the offices.
@@ -134,11 +128,9 @@ void CenterAreaWindow::Init() {
     ClearObjects();
     CentralOrgan& center = CentralOrgan::Get();
     AddWindowTitle(*this, "中央政府");
-    AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, &center.king, this);
-    AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr,
-                   &center.primeMinister, this);
-    AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr,
-                   &center.researchDirector, this);
+    AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, this);
+    AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr, this);
+    AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr, this);
     AddDevelopment(*this, &center.development);
 }
 
@@ -153,11 +145,9 @@ void AreaWindow::Init() {
     ClearObjects();
     SetBackgroundType(area.terrain);
     AddWindowTitle(*this, area.Name().c_str());
-    AddOrderAction(AddOfficeBlock(*this, &area.governor, 6, 25), kOfficeGovernor, &area, &area.governor, this);
-    AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area,
-                   &area.areaCommander, this);
-    AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area,
-                   &area.frontCommander, this);
+    AddOrderAction(AddOfficeBlock(*this, &area.governor, 6, 25), kOfficeGovernor, &area, this);
+    AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area, this);
+    AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area, this);
     AddDevelopment(*this, &area.development);
 }
 

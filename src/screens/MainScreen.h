@@ -24,34 +24,11 @@ enum OfficeKind : int {
     kOfficeFrontCommander = 5,
 };
 
-// What the screens need from the order menus, which provide it. Unset, a
-// portrait's or a regiment's left click does nothing.
-//
-// `anchorWindow` holds the clicked widget (the menu opens beside it once the
-// action is bound to the widget with Bind); `listWindow`, when a state page
-// shows the widget, is the page rebuilt after orders that change it.
-struct MainScreenHooks {
-    // The action that opens the order menu of an office (OpenKingOrderWindow
-    // and the like): `area` is null for the central offices, `slot` where
-    // the office keeps its holder.
-    std::unique_ptr<Effect> (*officeOrderAction)(int office, RegionOrgan* area, Character* const* slot,
-                                                 Window* anchorWindow, Window* listWindow) = nullptr;
-    // The action for a person by role and post; null for anyone who takes
-    // no orders.
-    std::unique_ptr<Effect> (*personOrderAction)(Character* person, Window* anchorWindow,
-                                                 Window* listWindow) = nullptr;
-    // The action for a regiment of the area.
-    std::unique_ptr<Effect> (*regimentOrderAction)(Regiment* regiment, RegionOrgan* area, Window* anchorWindow,
-                                                   Window* listWindow) = nullptr;
-
-    static MainScreenHooks& Get();
-};
-
 // Office blocks: the holder's portrait at (x, y) with the rank at
 // (x + 59, y + 15) and the name at (x + 59, y + 40). The portrait opens the
 // holder's page on a right click and is framed in red while hovered; the
-// caller appends the order-menu action to its left-click actions. A vacant
-// office shows nothing.
+// caller appends the order-menu action (screens/OrderMenus.h) to its
+// left-click actions. A vacant office shows nothing.
 ShowExponentGraphObj* AddOfficeBlock(Window& window, Character* const* slot, double x, double y);
 // The same three widgets without actions (the Demon King, the Fairy King).
 ShowExponentGraphObj* AddPlainOfficeBlock(Window& window, Character* const* slot, double x, double y);

@@ -11,6 +11,7 @@
 #include "ui/HoverEffects.h"
 #include "ui/Object.h"
 #include "ui/PopUps.h"
+#include "ui/ScreenGameUi.h"
 #include "screens/SettingEffects.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsSettings.h"
@@ -145,7 +146,7 @@ void SettingMainWindow::Init() {
 // ---- the main screen ---------------------------------------------------------------
 
 OnGameMainWindow::~OnGameMainWindow() {
-    RemovePopUpHooks();
+    ScreenGameUi::Instance().HoldPopUps();
     SceneMng& scenes = SceneMng::Get();
     for (const auto& child : children) scenes.ForgetWindow(child.get());
     children.clear();
@@ -180,7 +181,7 @@ void OnGameMainWindow::Init() {
         children.push_back(std::move(p.window));
         w.Init();
     }
-    InstallPopUpHooks();
+    ScreenGameUi::Instance().ShowPopUps();
 }
 
 void OnGameMainWindow::DrawBack() {
@@ -221,41 +222,6 @@ void EndingMainWindow::Init() {
     SceneMng& scenes = SceneMng::Get();
     for (auto& o : scenes.endingObjects) objects.push_back(std::move(o));
     scenes.endingObjects.clear();
-}
-
-void ShowEnding(const EndingRequest& request) {
-    SceneMng& scenes = SceneMng::Get();
-    scenes.endingObjects.clear();
-    double y = 0;
-    for (const EndingItem& item : request.items) {
-        if (item.portraits.empty()) {
-            auto paragraph = std::make_unique<EndingMessageObj>();
-            paragraph->x = 100;
-            paragraph->y = 50 + y;
-            paragraph->SetText(item.text, Font14(), White(), 650);
-            paragraph->SetRevealIndex(item.reveal);
-            y += paragraph->LineCount() * 14 + 20;
-            scenes.endingObjects.push_back(std::move(paragraph));
-            continue;
-        }
-        double x = 100;
-        for (Character* c : item.portraits) {
-            auto portrait = std::make_unique<EndingCharacterGraphObj>();
-            portrait->image = PortraitImage(c);
-            portrait->x = x;
-            portrait->y = 50 + y;
-            portrait->width = 54;
-            portrait->height = 75;
-            // Only to be looked at: a hovered widget would vanish into its
-            // (absent) hover actions.
-            portrait->leftClickable = portrait->rightClickable = portrait->hoverable = false;
-            portrait->SetRevealIndex(item.reveal);
-            scenes.endingObjects.push_back(std::move(portrait));
-            x += 59;
-        }
-        y += 95;
-    }
-    scenes.RequestScene(kSceneEnding);
 }
 
 void EndingMainWindow::Step() {

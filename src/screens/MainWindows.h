@@ -56,7 +56,8 @@ public:
     std::vector<std::unique_ptr<Window>> children;
 };
 
-// The ending screen: its widgets appear one after another.
+// The ending screen: its widgets (see ShowEndingScreen) appear one after
+// another.
 class EndingMainWindow : public Window {
 public:
     void Init() override;
@@ -64,9 +65,3 @@ public:
     const char* ClassName() const override { return "EndingMainWindow"; }
     int frameCounter = 0;
 };
-
-struct EndingRequest;
-// Lays out an ending's paragraphs and portrait rows as the ending screen's
-// widgets and switches to the ending scene: paragraphs wrapped at 650 from
-// x = 100, 20 pixels apart, portrait rows 54 x 75, 59 pixels apart.
-void ShowEnding(const EndingRequest& request);

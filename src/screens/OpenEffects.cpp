@@ -27,11 +27,6 @@ Window* AppendPage(std::unique_ptr<Window> page) {
 
 }  // namespace
 
-void OpenCharacterStateEffect::Execute() {
-    if (officeSlot && *officeSlot) CharacterStateWindowControler::OpenPage(*officeSlot);
-    if (character) CharacterStateWindowControler::OpenPage(character);
-}
-
 void OpenAreaStatePage(RegionOrgan* area) {
     if (area)
         AppendPage(std::make_unique<SomeRegionStateWindow>())->SetRegion(area);

@@ -1,23 +1,17 @@
 // Actions that open the state, list, budget and system windows, and the two
 // that drive the character-state controller. Each new window is appended on
-// top of the window list at (100, 50) and filled at once.
+// top of the window list at (100, 50) and filled at once. The person pages
+// open with OpenCharacterStateEffect (ui/Screens.h), which every portrait
+// carries.
 #pragma once
 
 #include "ui/Effect.h"
+#include "ui/Screens.h"
 
 class Character;
 class Regiment;
 class RegionOrgan;
 class Window;
-
-// Opens a person page for each of its two cells that names a person: the
-// holder of an office now (officeSlot) and a given person (character).
-class OpenCharacterStateEffect : public Effect {
-public:
-    void Execute() override;
-    Character* const* officeSlot = nullptr;
-    Character* character = nullptr;
-};
 
 // Opens the page of an area, or of the central government for null.
 void OpenAreaStatePage(RegionOrgan* area);

@@ -112,31 +112,3 @@ std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regimen
     return open;
 }
 
-namespace {
-
-std::unique_ptr<Effect> OfficeOrderHook(int office, RegionOrgan* area, Character* const*, Window* anchorWindow,
-                                        Window* listWindow) {
-    return MakeOfficeOrderAction(office, area, anchorWindow, listWindow);
-}
-
-std::unique_ptr<Effect> PersonOrderHook(Character* person, Window* anchorWindow, Window* listWindow) {
-    std::unique_ptr<OpenOrderWindowEffect> action = MakePersonOrderAction(person, listWindow);
-    if (action) action->anchorWindow = anchorWindow;
-    return action;
-}
-
-std::unique_ptr<Effect> RegimentOrderHook(Regiment* regiment, RegionOrgan* area, Window* anchorWindow,
-                                          Window* listWindow) {
-    std::unique_ptr<OpenOrderWindowEffect> action = MakeRegimentOrderAction(regiment, area, listWindow);
-    action->anchorWindow = anchorWindow;
-    return action;
-}
-
-}  // namespace
-
-void InstallOrderMenus() {
-    MainScreenHooks& hooks = MainScreenHooks::Get();
-    hooks.officeOrderAction = &OfficeOrderHook;
-    hooks.personOrderAction = &PersonOrderHook;
-    hooks.regimentOrderAction = &RegimentOrderHook;
-}

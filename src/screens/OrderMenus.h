@@ -9,7 +9,6 @@
 //     if (auto open = MakePersonOrderAction(person, this))
 //         widget->AddLeftAction(std::move(open))->Bind(widget);
 //     widget->AddLeftAction(MakeRegimentOrderAction(regiment, area, this))->Bind(widget);
-// The screens get theirs through MainScreenHooks (see InstallOrderMenus).
 #pragma once
 
 #include <memory>
@@ -165,7 +164,4 @@ std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, 
 // The opening action for a regiment of the area, shown in `listWindow`.
 std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
                                                                Window* listWindow);
-// Lets the portraits and regiment names of the screens open their order
-// menus. The game does it once at start-up; calling it again changes
-// nothing.
-void InstallOrderMenus();
+

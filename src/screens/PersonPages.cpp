@@ -25,8 +25,6 @@ constexpr double kPageX = 57, kPageY = 50, kPageWidth = 643, kPageHeight = 500;
 
 CharacterStateWindowControler* g_controller = nullptr;
 
-bool AdoptIntoController(Window* window) { return g_controller && g_controller->AdoptClosedPage(window); }
-
 ShowStringObj* AddText(Window& window, const std::string& text, double x, double y, int color = White()) {
     ShowStringObj* shown = AddTextAt(window, text, x, y);
     shown->color0 = color;
@@ -194,16 +192,10 @@ void FamilyStateWindow::Init() {
 
 // ---- the character-state controller ------------------------------------------
 
-CharacterStateWindowControler::CharacterStateWindowControler() {
-    g_controller = this;
-    SceneMng::Get().adoptClosedWindow = &AdoptIntoController;
-}
+CharacterStateWindowControler::CharacterStateWindowControler() { g_controller = this; }
 
 CharacterStateWindowControler::~CharacterStateWindowControler() {
-    if (g_controller == this) {
-        g_controller = nullptr;
-        SceneMng::Get().adoptClosedWindow = nullptr;
-    }
+    if (g_controller == this) g_controller = nullptr;
     // The tabs point at the pages: drop them first.
     ClearObjects();
     pages.clear();

@@ -8,6 +8,7 @@
 #include "ui/HoverEffects.h"
 #include "screens/MainScreen.h"
 #include "screens/OpenEffects.h"
+#include "screens/OrderMenus.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsText.h"
@@ -61,11 +62,10 @@ void RegimentListWindow::Init() {
             name->AddRightAction(std::make_unique<OpenRegimentStateEffect>(r));
             name->AddHoverAction(std::make_unique<ChangeFontColorEffect>(name.get()));
             ClickableStringObj* shown = row.Add(std::move(name));
-            if (auto make = MainScreenHooks::Get().regimentOrderAction)
-                if (std::unique_ptr<Effect> open = make(r, area, &row, this)) {
-                    open->Bind(shown);
-                    shown->AddLeftAction(std::move(open));
-                }
+            std::unique_ptr<OpenOrderWindowEffect> open = MakeRegimentOrderAction(r, area, this);
+            open->anchorWindow = &row;
+            open->Bind(shown);
+            shown->AddLeftAction(std::move(open));
             auto position = std::make_unique<ShowRegimentPositionObj>(r);
             position->x = 141;
             row.AddObject(std::move(position));

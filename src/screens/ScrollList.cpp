@@ -8,6 +8,7 @@
 #include "ui/HoverEffects.h"
 #include "screens/MainScreen.h"
 #include "screens/OpenEffects.h"
+#include "screens/OrderMenus.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsRealm.h"
 #include "world/Character.h"
@@ -138,11 +139,11 @@ void ScrollWindowClass::AddPeopleSection(const std::string& label, const std::ve
         portrait->x = kPortraitStep * inRow;
         portrait->y = kPortraitTop;
         CharacterGraphObj* shown = row->Add(std::move(portrait));
-        if (auto make = MainScreenHooks::Get().personOrderAction)
-            if (std::unique_ptr<Effect> open = make(c, row, listWindow)) {
-                open->Bind(shown);
-                shown->AddLeftAction(std::move(open));
-            }
+        if (std::unique_ptr<OpenOrderWindowEffect> open = MakePersonOrderAction(c, listWindow)) {
+            open->anchorWindow = row;
+            open->Bind(shown);
+            shown->AddLeftAction(std::move(open));
+        }
         ++inRow;
     }
 }
@@ -150,11 +151,10 @@ void ScrollWindowClass::AddPeopleSection(const std::string& label, const std::ve
 void ScrollWindowClass::AddOfficeRow(Character* const* slot, int office, RegionOrgan* area, Window* listWindow) {
     SeparateWindow& row = AddRow();
     ShowExponentGraphObj* portrait = AddSmallOfficeBlock(row, slot, 0, 0);
-    if (auto make = MainScreenHooks::Get().officeOrderAction)
-        if (std::unique_ptr<Effect> open = make(office, area, slot, &row, listWindow)) {
-            open->Bind(portrait);
-            portrait->AddLeftAction(std::move(open));
-        }
+    if (std::unique_ptr<OpenOrderWindowEffect> open = MakeOfficeOrderAction(office, area, &row, listWindow)) {
+        open->Bind(portrait);
+        portrait->AddLeftAction(std::move(open));
+    }
 }
 
 void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::vector<Regiment*>& regiments,
@@ -180,11 +180,10 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
             name->AddRightAction(std::make_unique<OpenRegimentStateEffect>(r));
             name->AddHoverAction(std::make_unique<ChangeFontColorEffect>(name.get()));
             ClickableStringObj* shown = row->Add(std::move(name));
-            if (auto make = MainScreenHooks::Get().regimentOrderAction)
-                if (std::unique_ptr<Effect> open = make(r, area, row, listWindow)) {
-                    open->Bind(shown);
-                    shown->AddLeftAction(std::move(open));
-                }
+            std::unique_ptr<OpenOrderWindowEffect> open = MakeRegimentOrderAction(r, area, listWindow);
+            open->anchorWindow = row;
+            open->Bind(shown);
+            shown->AddLeftAction(std::move(open));
         } else {
             auto name = std::make_unique<ShowStringObj>();
             name->label = r->name;

@@ -141,6 +141,7 @@ public:
     // Takes a page handed over for closing; it goes at the next draw. False
     // when the window is not one of its pages.
     bool AdoptClosedPage(Window* page);
+    bool AdoptClosedWindow(Window* window) override { return AdoptClosedPage(window); }
 
     struct Page {
         std::unique_ptr<CharacterStateWindow> window;

@@ -1,14 +1,8 @@
 #include "sim/Choices.h"
 
 #include "sim/EventMng.h"
+#include "sim/GameUi.h"
 #include "sim/GameState.h"
-
-namespace {
-Choices::Handler& InstalledHandler() {
-    static Choices::Handler handler = nullptr;
-    return handler;
-}
-}  // namespace
 
 int ChoiceOption::Cost() const {
     int sum = 0;
@@ -17,16 +11,9 @@ int ChoiceOption::Cost() const {
     return sum;
 }
 
-void Choices::SetHandler(Handler handler) { InstalledHandler() = handler; }
-
 std::vector<std::unique_ptr<ChoiceRequest>>& Choices::Pending() { return GameState::Current().pendingChoices; }
 
-void Choices::Raise(std::unique_ptr<ChoiceRequest> request) {
-    if (Handler handler = InstalledHandler())
-        handler(std::move(request));
-    else
-        Pending().push_back(std::move(request));
-}
+void Choices::Raise(std::unique_ptr<ChoiceRequest> request) { GameUi::Get().Choice(std::move(request)); }
 
 void Choices::Answer(ChoiceRequest& request, size_t option) {
     if (option >= request.options.size()) return;

@@ -1,8 +1,9 @@
 // A choice the simulation puts to the player: what the pop-up shows and what
-// each answer does. The events build it; the screens show it as a choice
-// pop-up whose entries run the actions in order. Until a screen handler is
-// installed, raised choices wait unanswered in the pending list: nothing is
-// registered, and time is not held, so a game without screens runs on.
+// each answer does. The events build it; the screen (see GameUi) shows it as
+// a choice pop-up whose entries run the actions in order. While the game's
+// screen is not up (and with the recording screen of tests and tools),
+// raised choices wait unanswered in the game's pending list: nothing is
+// registered, and time is not held, so the game runs on.
 #pragma once
 
 #include <memory>
@@ -40,17 +41,12 @@ struct ChoiceRequest {
 
 class Choices {
 public:
-    // The screen side takes every choice raised from then on; null restores
-    // the pending list.
-    using Handler = void (*)(std::unique_ptr<ChoiceRequest>);
-    static void SetHandler(Handler handler);
-
     static void Raise(std::unique_ptr<ChoiceRequest> request);
-    // Choices raised while no handler was installed, oldest first.
+    // The game in play's choices waiting for the screen, oldest first.
     static std::vector<std::unique_ptr<ChoiceRequest>>& Pending();
     // Carries out an answer: its commands join the incoming queue in order.
     // The request's commands of that option are used up.
     static void Answer(ChoiceRequest& request, size_t option);
-    // Forgets every pending choice (new game, load).
+    // Forgets every pending choice.
     static void Clear() { Pending().clear(); }
 };

@@ -1,15 +1,14 @@
 #include "sim/CoreEvents.h"
 
+#include "sim/AppointmentEvents.h"
+#include "sim/ChildEvents.h"
 #include "sim/EventMng.h"
+#include "sim/ProposalEvents.h"
 #include "sim/Reports.h"
+#include "sim/SaveGame.h"
 #include "platform/Random.h"
 #include "world/GameSetting.h"
 #include "world/WorldState.h"
-
-CoreEventHooks& CoreEventHooks::Get() {
-    static CoreEventHooks hooks;
-    return hooks;
-}
 
 void StartEvent::fire() {
     Reports::Raise(2,
@@ -27,18 +26,16 @@ void AutoSaveEvent::tick() {
     if (span != 0 && day != 0 && day % span == 0) fire();
 }
 
-void AutoSaveEvent::fire() {
-    if (auto save = CoreEventHooks::Get().saveGame) save();
-}
+void AutoSaveEvent::fire() { SaveGame(); }
 
-void GlobalHappenCheckEvent::fire() {
-    if (auto proposals = CoreEventHooks::Get().dailyProposals) proposals();
-}
+void GlobalHappenCheckEvent::fire() { RunDailyProposalChecks(); }
+
+void HappenAppointmentEvent::fire() { RunDailyAppointments(); }
 
 void HappenCheckMarshalChildEvent::fire() {
     for (const auto& child : WorldState::Get().children) {
         if (platform::Draw(24) == 0) {
-            if (auto upbringing = CoreEventHooks::Get().childUpbringing) upbringing(child.get());
+            RunChildUpbringing(*child);
             return;
         }
     }

@@ -38,6 +38,7 @@ public:
 class HappenAppointmentEvent : public Event {
 public:
     HappenAppointmentEvent() { Setup(67, 0, 8); }
+    void fire() override;
 };
 
 // Every seventh day one of the player's children may have an upbringing event.
@@ -45,18 +46,4 @@ class HappenCheckMarshalChildEvent : public Event {
 public:
     HappenCheckMarshalChildEvent() { Setup(101, 6, 0); }
     void fire() override;
-};
-
-// The hooks through which the engine's events reach the rest of the game
-// (pop-ups, saving, the decision families). Each is set by the subsystem
-// that provides it; an unset hook does nothing.
-struct CoreEventHooks {
-    // Writes the game to the current save slot (the same as the save command).
-    void (*saveGame)() = nullptr;
-    // Runs the commanders' proposal checks of one day.
-    void (*dailyProposals)() = nullptr;
-    // Gives a child one upbringing event chosen by age.
-    void (*childUpbringing)(class Character* child) = nullptr;
-
-    static CoreEventHooks& Get();
 };

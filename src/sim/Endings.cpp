@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/GameState.h"
+#include "sim/GameUi.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -14,11 +15,6 @@
 #include "world/WorldState.h"
 
 namespace {
-
-Endings::Handler& InstalledHandler() {
-    static Endings::Handler handler = nullptr;
-    return handler;
-}
 
 // 45 years of 360 days, less one day.
 constexpr std::uint32_t kLastDayInOffice = 16198;
@@ -196,13 +192,11 @@ std::vector<EndingItem> Elopement(Character* partner) {
 
 }  // namespace
 
-void Endings::SetHandler(Handler handler) { InstalledHandler() = handler; }
-
 void Endings::Show(const EndingRequest& request) {
     EndingRecord& record = GameState::Current().ending;
     record.reached = request.kind;
     record.last = request;
-    if (Handler handler = InstalledHandler()) handler(request);
+    GameUi::Get().ShowEnding(request);
 }
 
 int Endings::Reached() { return GameState::Current().ending.reached; }

@@ -41,12 +41,8 @@ struct EndingRecord {
 
 class Endings {
 public:
-    // The ending screen: builds the widgets and switches to the ending
-    // scene. Without one (tests), an ending is only recorded.
-    using Handler = void (*)(const EndingRequest&);
-    static void SetHandler(Handler handler);
-
-    // Records the ending as the one reached and hands it to the screen.
+    // Records the ending as the one reached and hands it to the screen
+    // (see GameUi).
     static void Show(const EndingRequest& request);
     // The ending reached in this game, -1 while none; Reset for a new game.
     static int Reached();

@@ -1,25 +1,43 @@
 #include "sim/GameState.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/Platform.h"
+#include "sim/GameUi.h"
+#include "sim/Reports.h"
+#include "sim/ResearchEvents.h"
 #include "world/Character.h"
 
 namespace {
+
 std::unique_ptr<GameState>& InPlay() {
     static std::unique_ptr<GameState> game;
     return game;
 }
+
+// The world's reports, messages and refreshes go where the simulation's go.
+class SimulationNotices : public WorldNotices {
+public:
+    void Report(const std::string& text, const std::vector<Character*>& people) override {
+        ReportRequest request;
+        request.widthType = 1;
+        request.body = text;
+        request.portraits = people;
+        Reports::Raise(request);
+    }
+    void Message(const std::string& text) override { EventMng::Get().AddMessage(text); }
+    void RefreshWindows() override { GameUi::Get().RefreshWindows(); }
+    bool InGameScene() const override { return GameUi::Get().InGameScene(); }
+    void CancelDoctrineResearch() override { EventMng::Get().Add<::CancelDoctrineResearch>(); }
+};
+
+SimulationNotices g_notices;
+
 }  // namespace
 
-GameState::GameState() = default;
+GameState::GameState() { world.notices = &g_notices; }
 GameState::~GameState() = default;
 
 GameState& GameState::Current() {
-    if (!InPlay()) {
-        std::fputs("vantor-keep: the game state was used before the first game was started\n", stderr);
-        std::abort();
-    }
+    if (!InPlay()) platform::Abort("the game state was used before the first game was started");
     return *InPlay();
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "sim/EventMng.h"
+#include "sim/GameUi.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"
-#include "world/CharacterHooks.h"
 #include "world/CharacterMng.h"
 #include "world/NewWorld.h"
 #include "world/Regiment.h"
@@ -94,7 +94,7 @@ void IncreaseAgeEvent::fire() {
         for (auto& c : *list)
             if (!c->HasTrait(kTraitDead)) ++c->age;
     ++MarshalState::Get().age;
-    CharacterHooks::RefreshWindows();
+    GameUi::Get().RefreshWindows();
 }
 
 // ---- overwork ---------------------------------------------------------------
@@ -204,7 +204,7 @@ void CharacterDeadEvent::fire() {
     }
     x->SetTrait(unwell ? kTraitDead : kTraitRetired);
     x->RemoveFromPlay();
-    CharacterHooks::RefreshWindows();
+    GameUi::Get().RefreshWindows();
 }
 
 // ---- births -----------------------------------------------------------------
@@ -235,7 +235,7 @@ void ChildCharacterEvent::fire() {
     // A mother who died before the birth bears no child; a father may.
     if (!mother || !father || mother->HasTrait(kTraitDead)) return;
     CreateChildCharacter(*father, *mother);
-    CharacterHooks::RefreshWindows();
+    GameUi::Get().RefreshWindows();
 }
 
 // ---- children of the player -------------------------------------------------
@@ -274,7 +274,7 @@ void CreateMarshalChild::fire() {
                "と名づけられました。健やかに育ってほしいものですな。",
            {child, s});
     EventMng::Get().AddMessage("元帥に子供が誕生しました");
-    CharacterHooks::RefreshWindows();
+    GameUi::Get().RefreshWindows();
 }
 
 // ---- newcomers --------------------------------------------------------------

@@ -1,8 +1,7 @@
 #include "sim/MiscCommands.h"
 
-#include "ui/SceneMng.h"
 #include "sim/CommandsCommon.h"
-#include "ui/Window.h"
+#include "sim/GameUi.h"
 #include "world/Character.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
@@ -45,30 +44,25 @@ void WindowInit::setWindow(Window* w) {
     key_ = w;
     // The class name tells a closed window from a new one that happens to
     // take its place in memory.
-    className_ = w ? w->ClassName() : "";
+    className_ = w ? GameUi::Get().WindowKind(w) : "";
 }
 
 void WindowInit::setArea(RegionOrgan* area) { value = area ? area->RegionId() : 0; }
 
-Window* WindowInit::LiveWindow() const {
-    if (!key_) return nullptr;
-    for (const auto& w : SceneMng::Get().windows)
-        if (w.get() == key_) return className_ == w->ClassName() ? w.get() : nullptr;
-    return nullptr;
-}
+Window* WindowInit::LiveWindow() const { return key_ ? GameUi::Get().LiveWindow(key_, className_) : nullptr; }
 
 void WindowInit::fire() {
     if (Window* w = LiveWindow()) {
         if (value != 0) {
-            if (RegionOrgan* area = AreaOf(value)) w->SetRegion(area);
+            if (RegionOrgan* area = AreaOf(value)) GameUi::Get().RebuildWindow(*w, area);
         } else {
-            w->Init();
+            GameUi::Get().RebuildWindow(*w, nullptr);
         }
     }
     PostOwnRemoval();
 }
 
 void WindowRefleshEvent::fire() {
-    SceneMng::Get().RequestRefresh();
+    GameUi::Get().RefreshWindows();
     PostOwnRemoval();
 }

@@ -45,8 +45,8 @@ public:
 
 // Rebuilds the window that opened an order: for an area (its region id as
 // the value) or plainly (value 0). The window may be gone by the time the
-// order fires, so it is kept only as a key into the scene manager's window
-// list, never followed unless the list still holds it.
+// order fires, so it is kept only as a key that the screen (GameUi) follows
+// only while the window is still open.
 class WindowInit : public CommandOrderEvent {
 public:
     WindowInit() { Setup(38, 0, 6); }

@@ -1,11 +1,11 @@
 #include "sim/NewGame.h"
 
 #include "sim/SaveGame.h"
-#include "ui/SceneMng.h"
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
+#include "sim/GameUi.h"
 #include "platform/Platform.h"
 #include "world/CentralOrgan.h"
 #include "world/DataLists.h"
@@ -21,9 +21,7 @@ void FitPortraits() { PortraitStore::Get().Finish(); }
 
 GameState& StartFreshGame() {
     GameState& game = GameState::StartFresh();
-    SceneMng& scenes = SceneMng::Get();
-    scenes.popupCascade = 0;
-    scenes.refreshRequest = false;
+    GameUi::Get().GameReplaced();
     return game;
 }
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/SceneMng.h"
 #include "sim/CommandsCommon.h"
 #include "sim/EventMng.h"
 #include "sim/FrontUpkeepEvents.h"
+#include "sim/GameUi.h"
 #include "sim/Reports.h"
 #include "world/BinaryFile.h"
 #include "world/Character.h"
@@ -80,7 +80,7 @@ void MoveRegiment::fire() {
         for (Character* officer : MembersOf(*r)) officer->region = destination->RegionId();
         r->advanceScheduled = false;
         r->strategicAdvantage = 100;
-        SceneMng::Get().RequestRefresh();
+        GameUi::Get().RefreshWindows();
         Reports::Raise(1, r->name + "が" + destination->Name() + "に到着しました。");
         EventMng::Get().AddMessage(destination->Name() + "に連隊が到着しました");
     }
@@ -116,7 +116,7 @@ void CreateNewRegiment::fire() {
         r->SetClass(regimentClass);
         r->ApplyKingdomSpec();
         area->newRegimentPending = false;
-        SceneMng::Get().RequestRefresh();
+        GameUi::Get().RefreshWindows();
 
         static constexpr int kRanks[] = {kRankColonel, kRankLieutenantColonel, kRankMajor, kRankMajor,
                                          kRankCaptain, kRankCaptain,           kRankCaptain, kRankCaptain,

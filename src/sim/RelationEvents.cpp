@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "sim/EventMng.h"
+#include "sim/GameUi.h"
 #include "sim/LifeCycleEvents.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
-#include "world/CharacterHooks.h"
 #include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
@@ -144,7 +144,7 @@ void ChangeThinkingEvent::fire() {
         Reports::Raise(request);
         EventMng::Get().AddMessage(x->Title() + "が" + name + "になりました");
     }
-    CharacterHooks::RefreshWindows();
+    GameUi::Get().RefreshWindows();
 }
 
 void AutoChangeFriendly::fire() {

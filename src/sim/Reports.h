@@ -1,9 +1,7 @@
 // A report the simulation gives the player: what the report pop-up shows.
-// Events build it; the screens show it. Until a screen handler is
-// installed (tests, tools), reports are counted and dropped.
+// Events build it; the screen shows it (see GameUi).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +16,7 @@ struct ReportRequest {
 
 class Reports {
 public:
-    using Handler = void (*)(const ReportRequest&);
-    static void SetHandler(Handler handler);
-
     static void Raise(const ReportRequest& request);
     // Shorthand for a report without portraits.
     static void Raise(int widthType, const std::string& body, const std::string& title = "報告");
-    // Reports raised since the count was last reset (tests read it).
-    static long RaisedCount();
-    static const ReportRequest& Last();
-    static void ResetCount();
 };

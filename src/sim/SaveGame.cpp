@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "sim/NewGame.h"
-#include "sim/CoreEvents.h"
 #include "sim/EventMng.h"
 #include "sim/Reports.h"
 #include "world/BinaryFile.h"
@@ -188,8 +187,4 @@ bool LoadGame(std::string& problem) {
     world.RebuildDateText();
     world.running = false;
     return true;
-}
-
-void InstallSaveGame() {
-    CoreEventHooks::Get().saveGame = [] { SaveGame(); };
 }

@@ -18,7 +18,3 @@ bool SaveGame();
 // is thrown away, `problem` says what was wrong and the settings of the
 // running program stay as they were.
 bool LoadGame(std::string& problem);
-
-// Writes the autosave of the standing events and the system window's
-// "セーブ"; installed at start-up.
-void InstallSaveGame();

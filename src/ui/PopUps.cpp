@@ -268,29 +268,6 @@ SelectOrderPopUpWindow* RaiseChoice(std::unique_ptr<ChoiceRequest> request) {
     return w;
 }
 
-namespace {
-
-void ShowReport(const ReportRequest& request) {
-    RaiseReport(request.widthType, request.title, request.body, request.portraits);
-}
-
-void ShowChoice(std::unique_ptr<ChoiceRequest> request) { RaiseChoice(std::move(request)); }
-
-}  // namespace
-
-void InstallPopUpHooks() {
-    Reports::SetHandler(&ShowReport);
-    Choices::SetHandler(&ShowChoice);
-    std::vector<std::unique_ptr<ChoiceRequest>> waiting = std::move(Choices::Pending());
-    Choices::Pending().clear();
-    for (auto& request : waiting) RaiseChoice(std::move(request));
-}
-
-void RemovePopUpHooks() {
-    Reports::SetHandler(nullptr);
-    Choices::SetHandler(nullptr);
-}
-
 // ---- closing actions -------------------------------------------------------
 
 void CloseSelectOrderWindowEffect::Execute() {
@@ -307,8 +284,8 @@ SelectOrderWindow& SelectOrderWindow::Get() {
 }
 
 SelectOrderWindow::SelectOrderWindow() {
-    // The scene manager exists first, so it outlives the menu.
-    SceneMng::Get().clearOrderMenu = [] { SelectOrderWindow::Get().Clear(); };
+    // The scene manager is made first, so it outlives the menu.
+    SceneMng::Get();
 }
 
 bool SelectOrderWindow::IsOpen() const { return SceneMng::Get().modalWindow == this; }

@@ -130,12 +130,6 @@ SelectOrderPopUpWindow* NewChoice();
 // payment of its price.
 SelectOrderPopUpWindow* RaiseChoice(std::unique_ptr<ChoiceRequest> request);
 
-// Lets the simulation's reports and choices reach the screen (the in-game
-// main screen installs them for as long as it exists); choices raised
-// before are shown now.
-void InstallPopUpHooks();
-void RemovePopUpHooks();
-
 // ---- closing actions -------------------------------------------------------
 // Ends a choice: gives back its hold on time and closes it at the end of
 // the frame.

@@ -6,6 +6,8 @@
 #include "ui/Input.h"
 #include "platform/Platform.h"
 #include "ui/Object.h"
+#include "ui/PopUps.h"
+#include "ui/Screens.h"
 #include "ui/Window.h"
 #include "world/GameExit.h"
 #include "world/WorldState.h"
@@ -44,8 +46,12 @@ void SceneMng::Restart() {
     popupCascade = 0;
     currentSceneId = kSceneTitle;
     requestedSceneId = kSceneTitle;
+    EnterCurrentScene();
+}
+
+void SceneMng::EnterCurrentScene() {
     currentScene.reset();
-    currentScene = MakeScene(kSceneTitle);
+    currentScene = Screens::Get().MakeScene(currentSceneId);
     if (currentScene) currentScene->Enter(*this);
 }
 
@@ -188,11 +194,13 @@ void SceneMng::EndOfFrame() {
     if (windowToClose) {
         Window* w = windowToClose;
         windowToClose = nullptr;
-        if (!(adoptClosedWindow && adoptClosedWindow(w))) DestroyWindow(w);
+        bool adopted = false;
+        for (size_t i = 0; i < windows.size() && !adopted; ++i) adopted = windows[i]->AdoptClosedWindow(w);
+        if (!adopted) DestroyWindow(w);
     }
 
     if (closeMenuRequest) {
-        if (clearOrderMenu) clearOrderMenu();
+        SelectOrderWindow::Get().Clear();
         if (modalWindow) ForgetWindow(modalWindow);
         modalWindow = nullptr;
         closeMenuRequest = false;
@@ -207,14 +215,12 @@ void SceneMng::SwitchSceneIfRequested() {
     // The order menu belongs to the game screen: no later scene may find it
     // still taking every click.
     if (modalWindow) {
-        if (clearOrderMenu) clearOrderMenu();
+        SelectOrderWindow::Get().Clear();
         modalWindow = nullptr;
     }
     closeMenuRequest = false;
     currentSceneId = requestedSceneId;
-    currentScene.reset();
-    currentScene = MakeScene(currentSceneId);
-    if (currentScene) currentScene->Enter(*this);
+    EnterCurrentScene();
 }
 
 int SceneMng::CountWindows(const char* className) const {

@@ -80,17 +80,9 @@ public:
     std::vector<std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<Object>> endingObjects;
 
-    // Called when the close-menu request is carried out: empties the order
-    // menu. Set by the order menu; absent until it exists.
-    void (*clearOrderMenu)() = nullptr;
-    // Hands a character-state window to its controller instead of
-    // destroying it. Set by the character-state controller.
-    bool (*adoptClosedWindow)(Window* window) = nullptr;
-
 private:
     SceneMng();
     void DestroyWindow(Window* window);
+    // Enters the scene of currentSceneId, made by the game's screens.
+    void EnterCurrentScene();
 };
-
-// Creates the scene object for an id (0..5); null for any other.
-std::unique_ptr<SceneClass> MakeScene(int id);

@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
-#include "screens/OpenEffects.h"
+#include "ui/Screens.h"
 #include "ui/Window.h"
 
 void SetTextDefaults(Object& o) {

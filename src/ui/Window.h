@@ -33,6 +33,10 @@ public:
     virtual void SetRegiment(Regiment*) {}
     // The character-state controller rebuilds its tabs around this page.
     virtual void SetCurrentWindow(Window*) {}
+    // A window that holds others of its own (the controller its pages)
+    // takes one that is being closed instead of letting it be destroyed;
+    // false when the window is not one of its own.
+    virtual bool AdoptClosedWindow(Window*) { return false; }
     virtual void SetCharacter(Character*) {}
     virtual void SetRegion(RegionOrgan*) {}
     // Builds the window's widgets (empties the list first).

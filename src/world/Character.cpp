@@ -4,13 +4,12 @@
 #include <climits>
 #include <cmath>
 
-#include "sim/EventMng.h"
 #include "platform/Random.h"
-#include "world/CharacterHooks.h"
 #include "world/CharacterMng.h"
 #include "world/PostHolders.h"
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
+#include "world/WorldNotices.h"
 #include "world/WorldState.h"
 
 const std::array<const char*, kTraitCount> kTraitNames = {
@@ -148,8 +147,9 @@ bool Character::HasAptitude(int regimentClass) const { return HasTrait(AptitudeB
 namespace {
 
 void KnowledgeReport(Character& c, int index) {
-    if (index > 0) CharacterHooks::Report(c.fullName + "の" + kKnowledgeItems[index] + "が集まりました。", {&c});
-    EventMng::Get().AddMessage("人物情報を入手しました");
+    if (index > 0)
+        WorldNotices::Get().Report(c.fullName + "の" + kKnowledgeItems[index] + "が集まりました。", {&c});
+    WorldNotices::Get().Message("人物情報を入手しました");
 }
 
 int SaturatedAdd(int value, int amount) {
@@ -212,7 +212,7 @@ void Character::RemoveFromPlay() {
     }
     role = std::make_unique<RemoveCharacter>();
 
-    if (PostHolders::Get().DoctrineResearcher() == this) EventMng::Get().Add(MakeEvent(40));
+    if (PostHolders::Get().DoctrineResearcher() == this) WorldNotices::Get().CancelDoctrineResearch();
 
     MarshalState& marshal = MarshalState::Get();
     const bool dead = HasTrait(kTraitDead);
@@ -224,5 +224,5 @@ void Character::RemoveFromPlay() {
                                                  [&](const auto& p) { return p->id == id; });
         if (!alreadyDeparted) world.MoveCharacter(this, world.departed);
     }
-    CharacterHooks::RefreshWindows();
+    WorldNotices::Get().RefreshWindows();
 }

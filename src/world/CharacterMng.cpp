@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"
-#include "world/CharacterHooks.h"
+#include "world/WorldNotices.h"
 #include "world/GameExit.h"
 #include "world/PostHolders.h"
 #include "world/WorldState.h"
@@ -260,8 +259,8 @@ void CharacterMng::ShiftIdeology(int weight) {
     chosen->ideology = to;
     if (chosen->IsKnown(0)) {
         const std::string name = Character::IdeologyNameOf(to);
-        CharacterHooks::Report(
+        WorldNotices::Get().Report(
             Character::RegionNameOf(region) + "の" + chosen->fullName + "が、" + name + "になりました。", {chosen});
-        EventMng::Get().AddMessage(chosen->fullName + "が" + name + "になりました");
+        WorldNotices::Get().Message(chosen->fullName + "が" + name + "になりました");
     }
 }

@@ -1,8 +1,6 @@
 #include "world/GameWorld.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/Platform.h"
 #include "world/Character.h"
 
 namespace {
@@ -13,10 +11,7 @@ GameWorld::GameWorld() { state.RebuildDateText(); }
 GameWorld::~GameWorld() = default;
 
 GameWorld& GameWorld::Current() {
-    if (!g_current) {
-        std::fputs("vantor-keep: the world records were used before a game state existed\n", stderr);
-        std::abort();
-    }
+    if (!g_current) platform::Abort("the world records were used before a game state existed");
     return *g_current;
 }
 

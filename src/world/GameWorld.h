@@ -13,6 +13,7 @@
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
 #include "world/WorldRecords.h"
+#include "world/WorldNotices.h"
 #include "world/WorldState.h"
 
 class GameWorld {
@@ -42,4 +43,7 @@ public:
     // realm of this world, unless a test puts the stand-in in its place.
     RealmPostHolders realm;
     PostHolders* posts = &realm;
+    // Who hears of reports, messages and refreshes (not owned): the game
+    // state that owns this world.
+    WorldNotices* notices = nullptr;
 };

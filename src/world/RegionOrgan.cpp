@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "sim/EventMng.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
 #include "world/GameWorld.h"
+#include "world/WorldNotices.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -134,8 +134,8 @@ void RegionOrgan::RecordBattleResult(int a, int b, int c, int scale) {
         territory = std::max(territory - c, 0);
     }
     if (scale == 1 || scale == 2)
-        EventMng::Get().AddMessage(Name() + "の" + (scale == 1 ? "中規模戦で" : "大規模戦で") +
-                                   (won ? "勝利しました" : "敗北しました"));
+        WorldNotices::Get().Message(Name() + "の" + (scale == 1 ? "中規模戦で" : "大規模戦で") +
+                                    (won ? "勝利しました" : "敗北しました"));
 }
 
 void RegionOrgan::PushBattleRecord(int result) {

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "sim/EventMng.h"
 #include "platform/Random.h"
 #include "world/Character.h"
-#include "world/CharacterHooks.h"
+#include "world/WorldNotices.h"
 #include "world/CharacterMng.h"
 #include "world/WorldRecords.h"
 
@@ -161,13 +160,13 @@ void CharacterMng::UpdateRelation(Character* a, Character* b, int bonus) {
     const int learned = (shown == 0 || shown == 6) ? 5 : (shown == 1 || shown == 5) ? 3 : 1;
     a->AddKnowledge(2, learned);
     b->AddKnowledge(2, learned);
-    if (!IntelligenceCheck() || !CharacterHooks::InGameScene()) return;
+    if (!IntelligenceCheck() || !WorldNotices::Get().InGameScene()) return;
     a->AddKnowledge(2, 5);
     b->AddKnowledge(2, 5);
     if (a->IsKnown(0) && b->IsKnown(0)) {
-        CharacterHooks::Report(
+        WorldNotices::Get().Report(
             a->fullName + "と" + b->fullName + "の関係が" + RelationLevelName(shown) + "に変化しました。", {a, b});
-        EventMng::Get().AddMessage("人物の関係が変化しました");
+        WorldNotices::Get().Message("人物の関係が変化しました");
     }
 }
 
@@ -393,12 +392,12 @@ bool CharacterMng::TryMarriage(Character* a, Character* b) {
 
     AddTie(*a, b->id, kTieSpouse, kLevelNormal);
     AddTie(*b, a->id, kTieSpouse, kLevelNormal);
-    if (IntelligenceCheck() && CharacterHooks::InGameScene()) {
+    if (IntelligenceCheck() && WorldNotices::Get().InGameScene()) {
         a->AddKnowledge(2, 5);
         b->AddKnowledge(2, 5);
         if (a->IsKnown(0) && b->IsKnown(0)) {
-            CharacterHooks::Report(a->fullName + "と" + b->fullName + "が結婚しました。", {a, b});
-            EventMng::Get().AddMessage("人物が結婚しました");
+            WorldNotices::Get().Report(a->fullName + "と" + b->fullName + "が結婚しました。", {a, b});
+            WorldNotices::Get().Message("人物が結婚しました");
         }
     }
     return true;

@@ -4,6 +4,7 @@
 #include "ui/SceneMng.h"
 #include "commands/CommandFixture.h"
 #include "sim/FrontUpkeepEvents.h"
+#include "ui/ScreenGameUi.h"
 #include "ui/Window.h"
 #include "world/CharacterMng.h"
 
@@ -207,7 +208,7 @@ TEST_F(CommandTest, ANewRegimentIsFormedOnThe181stDay) {
     }
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 3, 4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(MessageDays("東部地方で連隊が編成されました"), std::vector<std::uint32_t>{181});
-    EXPECT_EQ(::Reports::Last().body, "東部地方で新しい騎兵連隊が編成されました。");
+    EXPECT_EQ(LastReport().body, "東部地方で新しい騎兵連隊が編成されました。");
 }
 
 TEST_F(CommandTest, AllRegimentOrdersMoveOnlyRegimentsNotAlreadyUnderway) {
@@ -261,7 +262,7 @@ TEST_F(CommandTest, AMovedRegimentArrivesWithItsOfficers) {
     EXPECT_EQ(officer.region, kRegionWest);
     EXPECT_FALSE(r.advanceScheduled);
     EXPECT_EQ(r.strategicAdvantage, 100);
-    EXPECT_TRUE(SceneMng::Get().refreshRequest);
+    EXPECT_GT(RecordedUi().refreshes, 0);
     EXPECT_EQ(MessageDays("西部地方に連隊が到着しました"), std::vector<std::uint32_t>{30});
 }
 
@@ -376,6 +377,11 @@ public:
 }  // namespace
 
 TEST_F(CommandTest, WindowInitRebuildsOnlyAWindowStillOpen) {
+    // The game's own screen follows the window keys.
+    GameUi::Install(&ScreenGameUi::Instance());
+    struct Restore {
+        ~Restore() { GameUi::Install(&RecordedUi()); }
+    } restore;
     SceneMng& scenes = SceneMng::Get();
     auto* probe = static_cast<ProbeWindow*>(scenes.AppendWindow(std::make_unique<ProbeWindow>()));
 

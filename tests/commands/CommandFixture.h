@@ -15,11 +15,6 @@ namespace command_test {
 
 class CommandTest : public realm_test::RealmTest {
 protected:
-    void SetUp() override {
-        RealmTest::SetUp();
-        ::Reports::SetHandler(nullptr);
-        ::Reports::ResetCount();
-    }
 
     // A person with a full name and a given name that tell who it is.
     static Character& Person(std::unique_ptr<CharacterClass> role, const std::string& name, int region = 0) {

@@ -21,8 +21,8 @@ TEST_F(CommandTest, AFacilityFoundedOnDayDOpensOnDayDPlus1081) {
     Frames(1);
     FacilityState& facilities = FacilityState::Get();
     EXPECT_EQ(facilities.academy, 1);
-    EXPECT_EQ(::Reports::Last().title, "重要");
-    EXPECT_EQ(::Reports::Last().body, kAcademyFoundedText);
+    EXPECT_EQ(LastReport().title, "重要");
+    EXPECT_EQ(LastReport().body, kAcademyFoundedText);
 
     while (WorldState::Get().day < founded + 1080) Frames(1);
     EXPECT_EQ(facilities.academy, 1) << "still being built on day d + 1080";
@@ -30,7 +30,7 @@ TEST_F(CommandTest, AFacilityFoundedOnDayDOpensOnDayDPlus1081) {
     EXPECT_EQ(facilities.academy, 2);
     EXPECT_EQ(MessageDays("士官学校が完成しました"), std::vector<std::uint32_t>{founded + 1081});
     EXPECT_EQ(MessageDays("士官学校の創設に着手しました"), std::vector<std::uint32_t>{founded});
-    EXPECT_EQ(::Reports::Last().body, kAcademyCompletedText);
+    EXPECT_EQ(LastReport().body, kAcademyCompletedText);
 }
 
 TEST_F(CommandTest, FinishedFacilitiesCloseAndReopenOnTheNextFrame) {

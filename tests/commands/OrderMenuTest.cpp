@@ -58,7 +58,6 @@ class OrderMenuTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        InstallOrderMenus();
         SelectOrderWindow::Get().Close();
         MarshalState::Get().influence = 0;
     }

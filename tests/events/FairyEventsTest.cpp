@@ -86,7 +86,7 @@ TEST_F(FairyTest, AWithdrawalFollowsTheMoodAndTheCourt) {
          "妖精王国から急使でございます。人間達は"},
     };
     for (const Case& k : cases) {
-        ReportLog::Texts().clear();
+        RecordedUi().reports.clear();
         Choices::Clear();
         EventMng::Get().Clear();
         Court(k.king, k.minister);

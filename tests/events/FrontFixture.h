@@ -38,15 +38,9 @@ protected:
     void SetUp() override {
         RealmTest::SetUp();
         Raised::All().clear();
-        Reports::SetHandler(&Raised::Record);
         // The intelligence check fails (and still draws) unless a test pays.
         FinanceState::Get().shares[6] = 0;
     }
-    void TearDown() override {
-        Reports::SetHandler(nullptr);
-        RealmTest::TearDown();
-    }
-
     // A kingdom officer of the rank, serving in the regiment (null: none).
     static Character& Officer(int rank, Regiment* regiment, int region = kRegionEast, int command = 5) {
         Character& c = Add(std::make_unique<Military>(rank), region);

@@ -10,7 +10,10 @@
 #include "sim/CoreEvents.h"
 #include "sim/Endings.h"
 #include "sim/GameState.h"
+#include "sim/GameUi.h"
+#include "sim/Reports.h"
 #include "support/TestWorld.h"
+#include "ui/Screens.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -18,6 +21,7 @@
 #include "world/PostHolders.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
+#include "world/WorldNotices.h"
 
 namespace {
 
@@ -71,4 +75,32 @@ TEST(GameStateTest, AFreshGameKeepsNothingOfTheLastButTheEventIdCounter) {
     EXPECT_EQ(dynamic_cast<RealmPostHolders*>(&PostHolders::Get()), &GameState::Current().world.realm)
         << "the realm answers again";
     EXPECT_EQ(EventMng::Get().NextId(), nextId);
+}
+
+// What the lower layers ask of the higher ones has no silent default: a
+// missing screen, scene set or world listener stops the program and names
+// what is missing.
+TEST(GameLayersDeathTest, AnInterfaceNobodyInstalledStopsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ResetGameState();
+    EXPECT_DEATH(
+        {
+            GameUi::Install(nullptr);
+            Reports::Raise(0, "報告");
+        },
+        "GameUi");
+    EXPECT_DEATH(
+        {
+            Screens::Install(nullptr);
+            SceneMng& scenes = SceneMng::Get();
+            scenes.RequestScene(kSceneSettings);
+            scenes.SwitchSceneIfRequested();
+        },
+        "Screens");
+    EXPECT_DEATH(
+        {
+            GameState::Current().world.notices = nullptr;
+            WorldNotices::Get().Message("old");
+        },
+        "WorldNotices");
 }

@@ -38,15 +38,9 @@ protected:
     void SetUp() override {
         RealmTest::SetUp();
         Raised::All().clear();
-        Reports::SetHandler(&Raised::Record);
         // The intelligence check fails unless a test pays for it.
         FinanceState::Get().shares[6] = 0;
     }
-    void TearDown() override {
-        Reports::SetHandler(nullptr);
-        RealmTest::TearDown();
-    }
-
     // The daily intelligence spending beats every draw.
     static void IntelligenceAlwaysSucceeds() {
         FinanceState::Get().shares[6] = 100;

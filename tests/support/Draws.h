@@ -7,17 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "sim/Reports.h"
 #include "platform/Random.h"
+#include "sim/Reports.h"
+#include "support/RecordedUi.h"
 
 namespace test_draws {
 
+// The reports raised since the test's reset, in order.
 struct Raised {
-    static std::vector<ReportRequest>& All() {
-        static std::vector<ReportRequest> all;
-        return all;
-    }
-    static void Record(const ReportRequest& r) { All().push_back(r); }
+    static std::vector<ReportRequest>& All() { return RecordedUi().reports; }
 };
 
 // The first seed whose draws, made on a probe in the order the rule under

@@ -1,13 +1,18 @@
-// Every test runs with a game in play, as the game itself does from start-up.
+// Every test runs with the layers connected and a game in play, as the game
+// itself does from start-up.
 #include <gtest/gtest.h>
 
 #include "sim/GameState.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 class GameEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { GameState::StartFresh(); }
+    void SetUp() override {
+        ConnectTestScreens();
+        GameState::StartFresh();
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =

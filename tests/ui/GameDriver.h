@@ -13,8 +13,8 @@
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "support/TestWorld.h"
-#include "screens/OrderMenus.h"
 #include "ui/PopUps.h"
+#include "ui/ScreenGameUi.h"
 #include "world/DataLists.h"
 #include "world/Portraits.h"
 
@@ -35,7 +35,9 @@ protected:
         ASSERT_TRUE(NameLists::Get().Load());
         ASSERT_TRUE(RegimentSpecTable::Get().Load());
         PortraitStore::Get().Load();
-        InstallOrderMenus();
+        // The game's own pop-ups and ending screen answer the simulation.
+        ScreenGameUi::Instance().showEndings = true;
+        GameUi::Install(&ScreenGameUi::Instance());
         SceneMng::Get().Restart();
     }
     void TearDown() override {
@@ -43,7 +45,7 @@ protected:
         SelectOrderWindow::Get().Close();
         scenes.Restart();
         scenes.DestroyAllWindows();
-        RemovePopUpHooks();
+        ConnectTestScreens();
         RemoveFonts();
         ForgetLoadedResources();
         platform::SetCurrentDir(previousDir_);

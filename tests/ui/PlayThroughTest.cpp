@@ -285,30 +285,27 @@ public:
     Object* portrait = nullptr;
 };
 
-std::unique_ptr<Effect> MakeProbeMenuAction(int office, RegionOrgan*, Character* const*, Window* window, Window*) {
-    if (office != kOfficeKing) return nullptr;
-    return std::make_unique<OpenProbeMenu>(window);
-}
-
 class PortraitOrderMenuTest : public GameDriverTest {
 protected:
     void SetUp() override {
         GameDriverTest::SetUp();
         g_fired = g_deleted = 0;
-        installed_ = MainScreenHooks::Get().officeOrderAction;
-        MainScreenHooks::Get().officeOrderAction = &MakeProbeMenuAction;
     }
-    void TearDown() override {
-        MainScreenHooks::Get().officeOrderAction = installed_;
-        GameDriverTest::TearDown();
+    // A new game whose king's portrait opens the probe menu instead of the
+    // king's own orders.
+    void StartNewGameWithProbeMenu() {
+        StartNewGame();
+        Window* center = MainScreen()->Child("CenterAreaWindow");
+        for (const auto& o : center->objects)
+            if (o->officeSlot == &CentralOrgan::Get().king && !o->leftActions.empty()) {
+                o->leftActions.clear();
+                o->AddLeftAction(std::make_unique<OpenProbeMenu>(center))->Bind(o.get());
+            }
     }
-
-private:
-    decltype(MainScreenHooks::officeOrderAction) installed_ = nullptr;
 };
 
 TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismissesTheMenu) {
-    StartNewGame();
+    StartNewGameWithProbeMenu();
     Tap(platform::kKeyEscape);
     SceneMng& scenes = SceneMng::Get();
     SelectOrderWindow& menu = SelectOrderWindow::Get();
@@ -343,7 +340,7 @@ TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismisse
 }
 
 TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) {
-    StartNewGame();
+    StartNewGameWithProbeMenu();
     Tap(platform::kKeyEscape);
     MarshalState::Get().influence = 100;
     SceneMng& scenes = SceneMng::Get();
@@ -368,9 +365,7 @@ TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) 
 TEST_F(GameDriverTest, AnEndingIsRevealedStepByStepAndEscapeLeadsBackToTheTitle) {
     StartNewGame();
     Tap(platform::kKeyEscape);
-    Endings::SetHandler(&ShowEnding);
     Endings::Show(BuildEnding(kEndingFall));
-    Endings::SetHandler(nullptr);
     Step();
     SceneMng& scenes = SceneMng::Get();
     ASSERT_EQ(scenes.currentSceneId, kSceneEnding);

@@ -1,7 +1,8 @@
 // A known start for the tests of people: a reset world, the stand-in realm,
-// no screen hooks, one-entry name lists and one portrait file per folder (so
-// creating a person spends draws only where the rules roll), and helpers to
-// place people by hand and to predict the game's draws.
+// the recording screen outside the game scene, one-entry name lists and one
+// portrait file per folder (so creating a person spends draws only where
+// the rules roll), and helpers to place people by hand and to predict the
+// game's draws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include "platform/Random.h"
 #include "support/TestWorld.h"
 #include "world/Character.h"
-#include "world/CharacterHooks.h"
 #include "world/DataLists.h"
 #include "world/Portraits.h"
 #include "world/PostHolders.h"
@@ -55,27 +55,16 @@ private:
     std::filesystem::path path_;
 };
 
-// Records the reports the rules raise.
+// The reports the rules raise.
 struct Shown {
-    static std::vector<ReportRequest>& All() {
-        static std::vector<ReportRequest> all;
-        return all;
-    }
-    static void Record(const ReportRequest& r) { All().push_back(r); }
+    static std::vector<ReportRequest>& All() { return RecordedUi().reports; }
 };
-
-inline bool g_inGame = false;
 
 class PeopleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameState(1);
         PostHolders::Install(nullptr);
-        CharacterHooks::Get() = CharacterHooks();
-        Reports::SetHandler(&Shown::Record);
-        CharacterHooks::Get().inGameScene = [] { return g_inGame; };
-        g_inGame = false;
-        Shown::All().clear();
 
         NameLists& names = NameLists::Get();
         names.Families() = {FamilyName{"佐藤", 0}};
@@ -90,8 +79,6 @@ protected:
     }
     void TearDown() override {
         PostHolders::Install(nullptr);
-        CharacterHooks::Get() = CharacterHooks();
-        Reports::SetHandler(nullptr);
         GameExit::Get().Reset();
     }
 

@@ -16,12 +16,10 @@
 #include "sim/NewGame.h"
 #include "sim/Choices.h"
 #include "sim/Reports.h"
-#include "sim/CoreEvents.h"
 #include "platform/TextCodec.h"
 #include "support/TestWorld.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
-#include "world/CharacterHooks.h"
 #include "world/DataLists.h"
 #include "world/DevilKingdomState.h"
 #include "world/Portraits.h"
@@ -55,11 +53,11 @@ inline std::string SpecTable() {
 
 // The bodies of the reports raised during a test, in order.
 struct ReportLog {
-    static std::vector<std::string>& Texts() {
-        static std::vector<std::string> texts;
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const ReportRequest& report : RecordedUi().reports) texts.push_back(report.body);
         return texts;
     }
-    static void Show(const ReportRequest& report) { Texts().push_back(report.body); }
 };
 
 class RealmTest : public ::testing::Test {
@@ -78,15 +76,10 @@ protected:
         ASSERT_TRUE(NameLists::Get().Load());
         ASSERT_TRUE(RegimentSpecTable::Get().Load());
         PortraitStore::Get().Load();
-        CharacterHooks::Get() = CharacterHooks();
-        Reports::SetHandler(&ReportLog::Show);
-        ReportLog::Texts().clear();
-        Choices::SetHandler(nullptr);
     }
 
     void TearDown() override {
         StartFreshGame();
-        Reports::SetHandler(nullptr);
         GameExit::Get().Reset();
         std::error_code ec;
         std::filesystem::current_path(previousDir_, ec);

@@ -121,7 +121,7 @@ TEST_F(TiesTest, UpdateRelationWritesBothSidesAndTeachesByTheSizeOfTheChange) {
     // in the running game: 3 and then 5 more, and a report on known people.
     FinanceState::Get().shares[6] = 100;
     FinanceState::Get().annualBudget = 360000.0;
-    g_inGame = true;
+    RecordedUi().inGame = true;
     a->knowledge[0] = b->knowledge[0] = 100;
     mng.UpdateRelation(a, b, 16);
     EXPECT_EQ(mng.Level(a, b), 1);

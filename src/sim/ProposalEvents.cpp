@@ -1,0 +1,4 @@
+#include "sim/ProposalEvents.h"
+
+// Not built yet: no commander proposes anything.
+void RunDailyProposalChecks() {}

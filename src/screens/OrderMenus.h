@@ -164,4 +164,3 @@ std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, 
 // The opening action for a regiment of the area, shown in `listWindow`.
 std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
                                                                Window* listWindow);
-

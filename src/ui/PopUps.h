@@ -3,10 +3,13 @@
 // with time stopped, until an answer is picked) and the order menu (one
 // window for the whole run, shown as the scene manager's modal window).
 //
-// Raising a report from an event or command:
+// Events and commands raise reports and choices through Reports::Raise and
+// Choices::Raise (sim/Reports.h, sim/Choices.h); the game's screen
+// (ScreenGameUi) shows them here. On the screen side:
+// Raising a report:
 //     RaiseReport(1, "報告", body, {person});
-// Raising a choice: RaiseChoice with a ChoiceRequest (sim/Choices.h), or
-// by hand, in this order:
+// Raising a choice: RaiseChoice with a ChoiceRequest, or by hand, in this
+// order:
 //     auto* w = NewChoice();               // appended on top, time held
 //     w->SetWidthType(1);  w->body = ...;  w->AddPortrait(person);
 //     CommandOrderObj* a = w->AddAnswer("label");   // first answer is lowest

@@ -113,6 +113,10 @@ void SceneMng::DispatchInput() {
             }
             break;
         }
+        // Every release ends a drag, also one that came with no drop (the
+        // other button joined in, or the wheel turned on the release frame):
+        // a drag left standing would hold the mouse in its window for good.
+        if (dragging && in.button != kButtonDragBegun && in.button != kButtonDragging) dragging = false;
     }
 
     WorldState& world = WorldState::Get();

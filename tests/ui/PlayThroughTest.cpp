@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameDriver.h"
@@ -203,6 +204,40 @@ TEST_F(GameDriverTest, OfficesAreReadLiveAndTheGridWaitsWhileASubWindowIsOpen) {
     EXPECT_EQ(main->HitTest(), nullptr);
     MouseAt(100, 300);
     EXPECT_EQ(main->HitTest(), main->Child("EventMessageWindow"));
+}
+
+// A wheel turn in the middle of a drag, on the message log or on the central
+// government: afterwards a right click on the west area opens the west
+// area's page, not the page of where the drag began (or nothing at all).
+TEST_F(GameDriverTest, AWheelTurnDuringADragLeavesTheMouseWorking) {
+    bool first = true;
+    for (const auto& [name, x, y] : {std::tuple{"message log", 100, 300}, std::tuple{"central government", 500, 250}}) {
+        if (!first) {  // each script in a game of its own
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        StartNewGame();
+        Tap(platform::kKeyEscape);
+        SceneMng& scenes = SceneMng::Get();
+        MoveTo(x, y);
+        raw_.buttons |= 1;
+        Step();
+        MoveTo(x + 10, y);
+        MoveTo(x + 12, y);
+        raw_.wheel = 1;
+        Step();
+        raw_.wheel = 0;
+        raw_.buttons &= ~1;
+        Step();
+        for (int i = 0; i < 2; ++i) {
+            RightClick(300, 420);  // an empty spot of the west area
+            EXPECT_EQ(scenes.CountWindows("SomeRegionStateWindow"), 1) << name;
+            EXPECT_EQ(scenes.CountWindows("CenterStateWindow"), 0) << name;
+            RightClick(650, 500);  // and the page closes again
+            EXPECT_EQ(scenes.CountWindows("SomeRegionStateWindow"), 0) << name;
+        }
+    }
 }
 
 // ---- choices ----------------------------------------------------------------------

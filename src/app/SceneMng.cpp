@@ -102,7 +102,9 @@ void SceneMng::DispatchInput() {
                 } else if (ev == kMouseDrop) {
                     // A drop clicks only the widget still under the mouse: the
                     // one remembered from the drag's start may be far away.
-                    hoveredObject = target->FindHovered();
+                    // A draggable widget (a slider) keeps its own drop, though:
+                    // passed on, it would move whatever it was dropped over.
+                    if (!(hoveredObject && hoveredObject->draggable)) hoveredObject = target->FindHovered();
                     target->OnDrop();
                     dragging = false;
                 } else if (in.button == kButtonBoth) {

@@ -73,7 +73,9 @@ void SceneMng::Quit(int code) { GameExit::Quit(code); }
 
 void SceneMng::DispatchInput() {
     InputState& in = Input();
-    if (currentSceneId != kSceneNewGame && requestedSceneId != kSceneNewGame && !windows.empty()) {
+    // While a new world is being built no press counts, keys included.
+    const bool preparing = currentSceneId == kSceneNewGame || requestedSceneId == kSceneNewGame;
+    if (!preparing && !windows.empty()) {
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
             if (modalWindow)
                 inputTarget = modalWindow;
@@ -122,9 +124,9 @@ void SceneMng::DispatchInput() {
     }
 
     WorldState& world = WorldState::Get();
-    if (in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
+    if (!preparing && in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
 
-    if (in.KeyReleased(platform::kKeyEscape)) {
+    if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
         for (const auto& w : windows)
             if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
         if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;

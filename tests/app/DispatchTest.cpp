@@ -11,6 +11,7 @@
 #include "ui/Effect.h"
 #include "ui/Object.h"
 #include "ui/Window.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -123,6 +124,27 @@ TEST_F(DispatchTest, NothingIsDispatchedWithoutWindowsOrDuringNewGamePreparation
     Click(50, 50);
     SceneMng::Get().requestedSceneId = kSceneTitle;
     EXPECT_TRUE(g_log.empty());
+}
+
+// While a new world is being built nothing the player presses counts: Space
+// would otherwise start time before the game is there to see.
+TEST_F(DispatchTest, KeysAreIgnoredDuringNewGamePreparation) {
+    WorldState& world = WorldState::Get();
+    Open(std::make_unique<ProbeWindow>("report", "ReportPopUpWindow"), 0, 0, 100, 100);
+    SceneMng& s = SceneMng::Get();
+    for (int scene : {0, 1}) {
+        (scene == 0 ? s.currentSceneId : s.requestedSceneId) = kSceneNewGame;
+        for (int key : {0x39, 0x01}) {
+            keys[static_cast<size_t>(key)] = 0x80;
+            Frame(50, 50, 0);
+            keys[static_cast<size_t>(key)] = 0;
+            Frame(50, 50, 0);
+        }
+        s.EndOfFrame();
+        EXPECT_FALSE(world.running) << "scene " << scene;
+        EXPECT_EQ(s.CountWindows("ReportPopUpWindow"), 1) << "scene " << scene;
+        s.currentSceneId = s.requestedSceneId = kSceneTitle;
+    }
 }
 
 TEST_F(DispatchTest, DragStaysWithItsWindowAndTheDropClicksOnlyWhatIsUnderTheMouse) {

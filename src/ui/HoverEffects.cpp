@@ -52,7 +52,7 @@ void ShowPopUPWindowSelectCharacter::HoverDraw(double, double, double, double) {
 
     platform::DrawImage(mx + 5, my, background, true);
     platform::DrawString(mx + 15, my + 5, RankText(character), color, font);
-    platform::DrawString(mx + 15, my + 19, CutToFit(FullNameText(character), font, 0, width), color, font);
+    platform::DrawString(mx + 15, my + 19, CutWithEllipsis(FullNameText(character), font, width - 5), color, font);
     platform::DrawString(mx + 15, my + 33, IdeologyText(character), color, font);
 }
 

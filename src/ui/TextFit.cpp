@@ -21,8 +21,10 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
     return want;
 }
 
-std::string CutToFit(const std::string& text, int font, int startX, int availableWidth) {
-    const int limit = availableWidth - startX - 5;
+namespace {
+
+// The longest start of `text`, whole characters only, at most `limit` wide.
+std::string LongestStartWithin(const std::string& text, int font, int limit) {
     std::string result;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t len = Utf8CharLength(text, pos);
@@ -35,6 +37,34 @@ std::string CutToFit(const std::string& text, int font, int startX, int availabl
         pos += len;
     }
     return result;
+}
+
+bool EndsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::string CutToFit(const std::string& text, int font, int startX, int availableWidth) {
+    return LongestStartWithin(text, font, availableWidth - startX - 5);
+}
+
+std::string CutWithEllipsis(const std::string& text, int font, int maxWidth) {
+    if (platform::GetTextWidth(text, font) <= maxWidth) return text;
+    static constexpr std::string_view kEllipsis = "…";
+    const int room = maxWidth - platform::GetTextWidth(std::string(kEllipsis), font);
+    if (room < 0) return {};
+    std::string cut = LongestStartWithin(text, font, room);
+    // A separator or a blank left at the end would read as part of the name.
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view tail : {"・", "･", "　", " "})
+            if (EndsWith(cut, tail)) {
+                cut.resize(cut.size() - tail.size());
+                trimmed = true;
+            }
+    }
+    return cut + std::string(kEllipsis);
 }
 
 std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth) {

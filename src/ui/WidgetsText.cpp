@@ -55,7 +55,7 @@ int ShowDateObj::ShownColor() const { return WorldState::Get().TimeFlows() ? col
 
 std::string ShowCharacterNameObj::Shown(double ww) const {
     if (!stringPointer) return {};
-    return CutToFit(*stringPointer, font, static_cast<int>(x), static_cast<int>(ww));
+    return CutWithEllipsis(*stringPointer, font, static_cast<int>(ww) - static_cast<int>(x) - 5);
 }
 
 // ---- numbers with a label --------------------------------------------------
@@ -140,9 +140,10 @@ EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(
 
 std::string EventWindowObj::Shown(double) const { return WorldState::FormatDate(day, false); }
 
-// A long message would run on over the neighbouring window.
+// A long message would run on over the neighbouring window; a shorter one
+// may use the whole row, up to the window's edge.
 std::string EventWindowObj::ShownMessage(double ww) const {
-    return CutToFit(message, font, static_cast<int>(x), static_cast<int>(ww));
+    return CutWithEllipsis(message, font, static_cast<int>(ww) - static_cast<int>(x));
 }
 
 void EventWindowObj::Draw(double wx, double wy, double ww, double wh) {

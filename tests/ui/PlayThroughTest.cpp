@@ -184,7 +184,7 @@ TEST_F(GameDriverTest, OfficesAreReadLiveAndTheGridWaitsWhileASubWindowIsOpen) {
     const Window& center = *main->Child("CenterAreaWindow");
     auto* kingName = FindWidget<ShowExponentNameObj>(center);
     ASSERT_NE(kingName, nullptr);
-    EXPECT_EQ(kingName->Shown(center.width), CutToFit(CentralOrgan::Get().king->fullName, kingName->font, 65, 200));
+    EXPECT_EQ(kingName->Shown(center.width), CutWithEllipsis(CentralOrgan::Get().king->fullName, kingName->font, 200 - 65 - 5));
     // The office changes hands: the window shows the new holder as it is.
     Character* minister = CentralOrgan::Get().primeMinister;
     Character* king = CentralOrgan::Get().king;

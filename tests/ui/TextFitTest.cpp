@@ -70,6 +70,22 @@ TEST_F(TextFitTest, CutStopsBeforeTheCharacterThatWouldCrossTheLimit) {
     EXPECT_EQ(CutToFit("", font, 0, 100), "");
 }
 
+TEST_F(TextFitTest, ACutTextEndsWithAnEllipsisNeverAfterASeparator) {
+    const std::string name = "アルベルト・フォン・ヴァンター";
+    const int ellipsis = Width("…");
+    EXPECT_EQ(CutWithEllipsis(name, font, Width(name)), name) << "a text that fits is left whole";
+    const std::string cut = CutWithEllipsis(name, font, Width(name) - 1);
+    EXPECT_EQ(cut, "アルベルト・フォン・ヴァン…");
+    EXPECT_LE(Width(cut), Width(name) - 1);
+    // Room for "アルベルト・" and the "…": the bare "・" is left out.
+    for (int extra : {0, Width("フ") - 1})
+        EXPECT_EQ(CutWithEllipsis(name, font, Width("アルベルト・") + ellipsis + extra), "アルベルト…") << extra;
+    EXPECT_EQ(CutWithEllipsis("Anna Schmidt", font, Width("Anna S") + ellipsis - 1), "Anna…");
+    EXPECT_EQ(CutWithEllipsis(name, font, ellipsis), "…");
+    EXPECT_EQ(CutWithEllipsis(name, font, ellipsis - 1), "");
+    EXPECT_EQ(CutWithEllipsis("", font, 0), "");
+}
+
 TEST_F(TextFitTest, TextExactlyFittingStaysOnOneLineAndOnePixelMoreWraps) {
     const std::string text = "王国歴600年、魔王軍が南部地方に侵攻しました。";
     const int w = Width(text);

@@ -129,7 +129,7 @@ TEST_F(WidgetsTest, EachDisplayShowsItsFormat) {
                                               "Now Loading."}));
 }
 
-TEST_F(WidgetsTest, NamesAreCutBeforeTheCharacterThatCrossesTheWindowEdge) {
+TEST_F(WidgetsTest, NamesAreCutWithAnEllipsisBeforeTheWindowEdge) {
     Character holder(1);
     holder.fullName = "オクタウィウス・カエサル・アウグストゥス";
     Character* office = &holder;
@@ -144,19 +144,27 @@ TEST_F(WidgetsTest, NamesAreCutBeforeTheCharacterThatCrossesTheWindowEdge) {
         w->font = font;
         w->x = 59;
     }
-    // The window width at which exactly k characters fit: the drawn width
-    // of k characters plus x plus the 5-pixel margin.
+    // The window width at which exactly k characters and the "…" fit: their
+    // drawn width plus x plus the 5-pixel margin; a log line has no margin
+    // and may run to the window's edge.
     const std::vector<std::string> chars = {"オ", "ク", "タ", "ウ", "ィ"};
-    std::string prefix;
+    std::string prefix, before;
     for (const std::string& ch : chars) {
         prefix += ch;
-        const double fits = platform::GetTextWidth(prefix, font) + 59 + 5;
-        EXPECT_EQ(name.Shown(fits), prefix);
-        EXPECT_EQ(exponent.Shown(fits), prefix);
-        EXPECT_EQ(entry.ShownMessage(fits), prefix);
+        const double fits = platform::GetTextWidth(prefix + "…", font) + 59 + 5;
+        EXPECT_EQ(name.Shown(fits), prefix + "…");
+        EXPECT_EQ(exponent.Shown(fits), prefix + "…");
+        EXPECT_EQ(entry.ShownMessage(fits - 5), prefix + "…");
         // One pixel narrower and the last character goes, whole.
-        EXPECT_EQ(name.Shown(fits - 1), prefix.substr(0, prefix.size() - ch.size()));
+        if (!before.empty()) {
+            EXPECT_EQ(name.Shown(fits - 1), before + "…");
+        }
+        before = prefix;
     }
+    const double whole = platform::GetTextWidth(holder.fullName, font) + 59;
+    EXPECT_EQ(name.Shown(whole + 5), holder.fullName);
+    EXPECT_EQ(name.Shown(whole + 4), CutWithEllipsis(holder.fullName, font, static_cast<int>(whole) - 60));
+    EXPECT_EQ(entry.ShownMessage(whole), holder.fullName) << "a log line fits up to the edge";
     EXPECT_EQ(name.Shown(800), holder.fullName);
 
     // An office shows whoever holds it now, and nothing while vacant.

@@ -67,6 +67,43 @@ std::string CutWithEllipsis(const std::string& text, int font, int maxWidth) {
     return cut + std::string(kEllipsis);
 }
 
+namespace {
+
+// Marks no line may start with: closing brackets and punctuation, the small
+// kana, the iteration and prolonged-sound marks.
+bool MayNotStartALine(std::string_view ch) {
+    static constexpr std::string_view kMarks[] = {
+        "。", "、", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〕", "］",
+        "｝", "〉", "》", "”", "’", "ー", "～", "…", "‥", "々", "ゝ", "ゞ", "ヽ", "ヾ", "ぁ",
+        "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ",
+        "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "％", "｡", "､", ")", "]", "}", ",", ".", "!",
+        "?", ":", ";", "%"};
+    for (std::string_view mark : kMarks)
+        if (ch == mark) return true;
+    return false;
+}
+
+// Marks no line may end with: opening brackets.
+bool MayNotEndALine(std::string_view ch) {
+    static constexpr std::string_view kMarks[] = {"（", "「", "『", "【", "〔", "［", "｛",
+                                                  "〈", "《", "“", "‘", "(", "[", "{"};
+    for (std::string_view mark : kMarks)
+        if (ch == mark) return true;
+    return false;
+}
+
+// Where the last whole character of `line` starts.
+std::size_t LastCharStart(const std::string& line) {
+    std::size_t pos = 0, last = 0;
+    while (pos < line.size()) {
+        last = pos;
+        pos += Utf8CharLength(line, pos);
+    }
+    return last;
+}
+
+}  // namespace
+
 std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth) {
     const int limit = availableWidth - startX - 5;
     std::vector<std::string> lines;
@@ -79,11 +116,34 @@ std::vector<std::string> Wrap(const std::string& text, int font, int startX, int
             pos += len;
             continue;
         }
+        const std::string_view ch(text.data() + pos, len);
         std::string candidate = line;
-        candidate.append(text, pos, len);
+        candidate.append(ch);
         if (!line.empty() && platform::GetTextWidth(candidate, font) > limit) {
+            // The line breaks here. A closing mark may not open the next line
+            // and an opening one may not close this one: the characters
+            // before the break move down with it, as long as something is
+            // left of this line (else it breaks where it is).
+            std::string kept = line, carried;
+            auto carry = [&] {
+                const std::size_t last = LastCharStart(kept);
+                carried.insert(0, kept, last, std::string::npos);
+                kept.resize(last);
+            };
+            if (MayNotStartALine(ch)) {
+                do {
+                    carry();
+                } while (!kept.empty() && MayNotStartALine(std::string_view(carried.data(), Utf8CharLength(carried, 0))));
+            }
+            while (!kept.empty() && MayNotEndALine(std::string_view(kept).substr(LastCharStart(kept)))) carry();
+            if (!kept.empty()) {
+                line = std::move(kept);
+            } else {
+                carried.clear();
+            }
             lines.push_back(std::move(line));
-            line = text.substr(pos, len);
+            line = carried;
+            line.append(ch);
         } else {
             line = std::move(candidate);
         }

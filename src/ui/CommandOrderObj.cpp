@@ -74,7 +74,9 @@ void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
     int w = 0;
     for (const DescribeLine& line : lines) w = std::max(w, platform::GetTextWidth(line.text, small));
     const int n = static_cast<int>(lines.size());
-    const int boxW = w + 10, boxH = 17 * n + 5;
+    // 5 pixels before the text and 9 after it: the text keeps clear of the
+    // three-pixel frame on both sides.
+    const int boxW = w + 14, boxH = 17 * n + 5;
     int left = static_cast<int>(wx + x + width + 5);
     int top = static_cast<int>(wy + y - 5);
     if (left + boxW > platform::kScreenWidth) left = platform::kScreenWidth - boxW;

@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "events/EventMng.h"
 #include "ui/CommandOrderObj.h"
+#include "ui/HoverEffects.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsRealm.h"
@@ -373,6 +374,38 @@ TEST_F(OrderEntryTest, TooltipShowsAPriceThePlayerCannotPayInRed) {
         EXPECT_EQ(red, influence < 10) << influence;
         EXPECT_EQ(white, influence >= 10) << influence;
     }
+}
+
+// A tooltip's text keeps clear of its frame: right of the widest line there
+// are at least two pixels of the box's own colour before the inner outline.
+TEST_F(OrderEntryTest, TooltipTextStaysInsideItsBox) {
+    const std::string widest = "射撃攻撃力：19";
+    auto clearBeforeTheFrame = [](int textY, int rows, int fill, const std::string& what) {
+        const int middle = platform::MakeColor(166, 202, 240);
+        int frameX = -1;  // the middle outline on the right
+        for (int x = 799; x > 0 && frameX < 0; --x)
+            if (platform::ReadPixel(x, textY + 6) == middle) frameX = x;
+        ASSERT_GT(frameX, 0) << what;
+        for (int y = textY; y < textY + rows; ++y)
+            for (int x = frameX - 3; x <= frameX - 2; ++x)
+                EXPECT_EQ(platform::ReadPixel(x, y), fill) << what << " at " << x << "," << y;
+    };
+
+    platform::ClearScreen();
+    MouseAt(100, 100);
+    ShowPopUPWindowSelectString tooltip(Font12(), White(), {widest, "機動力：11"});
+    tooltip.HoverDraw(0, 0, 0, 0);
+    clearBeforeTheFrame(100, 14 + 12, platform::MakeColor(0, 0, 0), "text tooltip");
+
+    platform::ClearScreen();
+    auto entry = std::make_unique<CommandOrderObj>();
+    entry->label = "命令";
+    entry->font = font;
+    entry->AddLeftAction(std::make_unique<RegistPreparedCommand>(std::make_unique<ProbeCommand>(0, widest)))
+        ->Prepare(entry.get());
+    entry->FitWidth();
+    entry->DrawHover(100, 100, 200, 100);
+    clearBeforeTheFrame(100, 17 + 12, platform::MakeColor(75, 75, 75), "order tooltip");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "app/Resources.h"
+#include "app/SceneMng.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
+#include "ui/RefusalNotice.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
 #include "ui/Window.h"
@@ -59,7 +61,12 @@ std::vector<DescribeLine> CommandOrderObj::TooltipLines() const {
 }
 
 void CommandOrderObj::OnLeftClick() {
-    if (!Affordable()) return;
+    if (!Affordable()) {
+        // Say why nothing happens, beside the entry in the window clicked.
+        if (Window* clicked = SceneMng::Get().inputTarget; clicked && clicked->Owns(this))
+            ShowRefusalNotice(*clicked, *this, "発言力が足りません");
+        return;
+    }
     chosenLines_ = TooltipLines();
     chosenPrice_ = GetValue();
     commands_.clear();

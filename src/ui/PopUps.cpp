@@ -214,7 +214,11 @@ CommandOrderObj* SelectOrderPopUpWindow::AddAnswer(const std::string& label) {
 void SelectOrderPopUpWindow::PlaceAnswers() {
     int i = 0;
     for (const auto& o : objects)
-        if (dynamic_cast<CommandOrderObj*>(o.get())) o->y = height - 24 - 19 * i++;
+        if (dynamic_cast<CommandOrderObj*>(o.get())) {
+            o->y = height - 24 - 19 * i++;
+            // The whole row answers the mouse, not only the label's text.
+            o->width = std::max(o->width, width - 2 * o->x);
+        }
 }
 
 void SelectOrderPopUpWindow::Answered() {
@@ -343,6 +347,8 @@ void SelectOrderWindow::Layout(double anchorX, double anchorY, double anchorWidt
     for (const auto& o : objects) {
         o->y = next;
         next += 19;
+        // An entry takes the mouse along its whole row, not only its text.
+        if (o->hoverable) o->width = width - 2 * o->x;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "ui/EventMessageWindow.h"
 #include "ui/MainWindows.h"
 #include "ui/PopUps.h"
+#include "ui/RefusalNotice.h"
 #include "ui/StatePages.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsRealm.h"
@@ -373,6 +374,50 @@ TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismisse
     EXPECT_DOUBLE_EQ(marshal.influence, 15);
     EXPECT_EQ(scenes.modalWindow, nullptr);
     EXPECT_EQ(menu.objects.size(), 0u);
+    Step();
+    EXPECT_EQ(g_fired, 1);
+}
+
+// A click the price refuses says why beside the entry, and the menu stays
+// open; anywhere along the entry's row counts, not only on its text.
+TEST_F(PortraitOrderMenuTest, ARefusedOrderSaysWhyBesideTheEntry) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    SceneMng& scenes = SceneMng::Get();
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    auto* entry = FindWidget<CommandOrderObj>(menu, "褒美を与える");
+    auto* shorter = FindWidget<CommandOrderObj>(menu, "罷免する");
+    ASSERT_NE(shorter, nullptr);
+    EXPECT_EQ(shorter->width, entry->width) << "every entry spans the menu's row";
+    // Right of the shorter label, still on its row.
+    const int rowEnd = static_cast<int>(menu.x + menu.width - 7);
+    MoveTo(rowEnd, static_cast<int>(menu.y + shorter->y + 7));
+    EXPECT_EQ(scenes.hoveredObject, shorter);
+
+    const int entryY = static_cast<int>(menu.y + entry->y + 7);
+    Click(rowEnd, entryY);  // 10 influence, none held
+    EXPECT_EQ(scenes.modalWindow, &menu) << "the menu stays open";
+    EXPECT_EQ(g_fired, 0);
+    auto* notice = FindWidget<RefusalNoticeObj>(menu);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->label, "発言力が足りません");
+    // Beside the entry, outside the menu, on the entry's row.
+    EXPECT_LE(menu.x + notice->x + notice->width, menu.x);
+    EXPECT_NEAR(notice->y, entry->y, 5);
+    Screenshot("screen_order_refused.png");
+    Click(rowEnd, entryY);
+    EXPECT_EQ(std::count_if(menu.objects.begin(), menu.objects.end(),
+                            [](const auto& o) { return dynamic_cast<RefusalNoticeObj*>(o.get()) != nullptr; }),
+              1)
+        << "a second refusal renews the notice";
+    Step(RefusalNoticeObj::kFrames + 1);
+    EXPECT_FALSE(notice->visible) << "the notice goes after a while";
+
+    MarshalState::Get().influence = 10;
+    Click(rowEnd, entryY);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
     Step();
     EXPECT_EQ(g_fired, 1);
 }

@@ -127,8 +127,14 @@ void SceneMng::DispatchInput() {
     if (!preparing && in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
 
     if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
-        for (const auto& w : windows)
-            if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
+        // Escape puts away what is in front first: an open order menu, and
+        // the reports only with the next press.
+        if (modalWindow) {
+            RequestCloseMenu();
+        } else {
+            for (const auto& w : windows)
+                if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
+        }
         if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;
     }
 

@@ -355,6 +355,11 @@ void SelectOrderWindow::Layout(double anchorX, double anchorY, double anchorWidt
 void SelectOrderWindow::OnLeftClick() {
     ClickScope scope;
     Object* hovered = SceneMng::Get().hoveredObject;
+    // A click away from the menu puts it away, and goes no further.
+    if (!Window::HitTest() && !(hovered && Owns(hovered))) {
+        Close();
+        return;
+    }
     if (hovered && Owns(hovered) && hovered->leftClickable && WorldState::Get().timeStop <= 0)
         hovered->OnLeftClick();
 }

@@ -422,6 +422,35 @@ TEST_F(PortraitOrderMenuTest, ARefusedOrderSaysWhyBesideTheEntry) {
     EXPECT_EQ(g_fired, 1);
 }
 
+// Escape, a left click outside the menu and a right click all close it; a
+// click outside closes only the menu, and Escape leaves the reports for the
+// next press.
+TEST_F(PortraitOrderMenuTest, EscapeOrAClickOutsideClosesTheMenu) {
+    StartNewGame();
+    SceneMng& scenes = SceneMng::Get();
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    ASSERT_EQ(scenes.CountWindows("ReportPopUpWindow"), 1);
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    Tap(platform::kKeyEscape);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+    EXPECT_EQ(scenes.CountWindows("ReportPopUpWindow"), 1) << "the report waits for its own Escape";
+    Tap(platform::kKeyEscape);
+    EXPECT_EQ(scenes.CountWindows("ReportPopUpWindow"), 0);
+
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    Click(215, 13);  // outside, over the menu entry 予算配分
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+    EXPECT_EQ(menu.objects.size(), 0u);
+    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(scenes.CountWindows("DistributeBudgetWindow"), 0) << "the click went no further";
+
+    Click(430, 60);
+    RightClick(430, 300);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+}
+
 TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) {
     StartNewGame();
     Tap(platform::kKeyEscape);

@@ -120,10 +120,7 @@ int RunGame(const Options& given) {
     g_runOnStart = options.run;
     SceneHooks::Get().onGameStarted = &LetTimeRun;
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
-    if (options.loadSlot) {
-        GameSetting::Get().saveFilePath = "data/save/savedata" + std::to_string(*options.loadSlot) + ".sav";
-        scenes.RequestScene(kSceneLoadGame);
-    }
+    if (options.loadSlot) RequestLoad("data/save/savedata" + std::to_string(*options.loadSlot) + ".sav");
 
     Autoplayer autoplayer(seed);
     InvariantChecker invariants;

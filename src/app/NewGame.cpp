@@ -1,5 +1,7 @@
 #include "app/NewGame.h"
 
+#include <utility>
+
 #include "app/SaveGame.h"
 #include "app/SceneMng.h"
 #include "events/Choices.h"
@@ -70,10 +72,18 @@ void BuildNewWorld() {
     world.running = false;
 }
 
+namespace {
+
+std::string g_titleNotice;
+
+}  // namespace
+
 bool LoadSavedGame() {
-    std::string problem;
-    if (LoadGame(problem)) return true;
-    // A missing slot just leads back to the title; a damaged one says why.
-    if (!problem.empty()) platform::ShowMessageBox("セーブデータを読み込めませんでした。\n" + problem);
+    std::string notice;
+    if (LoadRequestedGame(notice)) return true;
+    // The title comes back next and says why.
+    g_titleNotice = notice;
     return false;
 }
+
+std::string TakeTitleNotice() { return std::exchange(g_titleNotice, std::string()); }

@@ -4,6 +4,7 @@
 #include "events/EventMng.h"
 #include "platform/Platform.h"
 #include "ui/MainWindows.h"
+#include "ui/PopUps.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
 
@@ -34,6 +35,8 @@ std::unique_ptr<SceneClass> MakeScene(int id) {
 
 void OpeningSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<StartMainWindow>(), 0, 0, 800, 600);
+    // A load that failed says why on the title it led back to.
+    if (const std::string notice = TakeTitleNotice(); !notice.empty()) RaiseReport(1, "報告", notice);
 }
 
 LoadingSceneMng::LoadingSceneMng() { platform::SetAsyncLoad(true); }

@@ -22,6 +22,7 @@
 #include "ui/MainWindows.h"
 #include "ui/PopUps.h"
 #include "ui/RefusalNotice.h"
+#include "ui/SettingEffects.h"
 #include "ui/StatePages.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsRealm.h"
@@ -96,11 +97,19 @@ TEST_F(GameDriverTest, LoadingAMissingSaveReturnsToTheTitleAndExitEndsWithEleven
         }
     } restore{slot};
 
-    Click(400, 405 + 12);  // Load Game 3
-    EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav");
+    SceneMng::Get().Restart();  // the title as it reads the slots now
+    Click(400, 405 + 12);       // Load Game 3: an empty slot takes no click
+    Step();
+    EXPECT_EQ(SceneMng::Get().currentSceneId, kSceneTitle);
+    EXPECT_EQ(SceneMng::Get().CountWindows("ReportPopUpWindow"), 0);
+    // A save that vanished between the title and the click: back to the
+    // title, which says so, with the slot in use as it was.
+    LoadFileEffect("data/save/savedata3.sav").Execute();
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(SceneMng::Get().currentSceneId, kSceneTitle);
     EXPECT_EQ(SceneMng::Get().CountWindows("StartMainWindow"), 1);
+    EXPECT_EQ(SceneMng::Get().CountWindows("ReportPopUpWindow"), 1);
+    EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata1.sav");
 
     Click(400, 512);  // Exit Game
     EXPECT_TRUE(GameExit::Get().quit);

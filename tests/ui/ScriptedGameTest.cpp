@@ -67,12 +67,22 @@ TEST(ScriptedGameTest, TheOpeningReportIsDraggedAndClosedAndSpaceStartsTime) {
 TEST(ScriptedGameTest, ExitGameEndsWithElevenAndAMissingSaveLeadsBackToTheTitle) {
     EXPECT_EQ(Play("2 click 400 512\n", "--frames 10"), 11);
 
+    // An empty slot's entry is grey and takes no click; loading it anyway
+    // leads back to the title, which says why, and the slot in use stays.
     const std::string dump = Temp("load.json");
     ASSERT_EQ(Play("2 click 400 447\n", "--frames 12 --dump " + dump), 0);  // Load Game 4
-    const auto j = Dump(dump);
+    auto j = Dump(dump);
     EXPECT_EQ(j["scene"], 0);
-    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata4.sav");
+    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata1.sav");
+    ASSERT_EQ(j["windows"].size(), 1u);
     EXPECT_EQ(j["windows"][0]["class"], "StartMainWindow");
+
+    ASSERT_EQ(Play("", "--load 4 --frames 12 --dump " + dump), 0);
+    j = Dump(dump);
+    EXPECT_EQ(j["scene"], 0);
+    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata1.sav");
+    ASSERT_EQ(j["windows"].size(), 2u);
+    EXPECT_EQ(j["windows"][1]["class"], "ReportPopUpWindow");
     std::remove(dump.c_str());
 }
 

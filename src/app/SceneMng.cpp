@@ -127,10 +127,13 @@ void SceneMng::DispatchInput() {
     if (!preparing && in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
 
     if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
-        // Escape puts away what is in front first: an open order menu, and
-        // the reports only with the next press.
+        // Escape puts away what is in front first: an open order menu, then
+        // the help, and the reports only with the next press.
         if (modalWindow) {
             RequestCloseMenu();
+        } else if (CountWindows("HelpWindow") > 0) {
+            for (const auto& w : windows)
+                if (std::strcmp(w->ClassName(), "HelpWindow") == 0) CloseWindow(w.get());
         } else {
             for (const auto& w : windows)
                 if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());

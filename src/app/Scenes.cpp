@@ -1,8 +1,10 @@
 #include "app/Scenes.h"
 
+#include "app/Input.h"
 #include "app/NewGame.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindows.h"
 #include "ui/PopUps.h"
 #include "ui/Window.h"
@@ -88,7 +90,10 @@ void OnGameSceneMng::Enter(SceneMng& scenes) {
     if (auto started = SceneHooks::Get().onGameStarted) started();
 }
 
-void OnGameSceneMng::Update() { EventMng::Get().RunFrame(); }
+void OnGameSceneMng::Update() {
+    if (Input().KeyReleased(platform::kKeyF1)) ToggleHelp();
+    EventMng::Get().RunFrame();
+}
 
 void EndingSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<EndingMainWindow>(), 0, 0, 800, 600);

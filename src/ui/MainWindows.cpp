@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/EventMessageWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HoverEffects.h"
 #include "ui/Object.h"
 #include "ui/PopUps.h"
@@ -151,6 +152,7 @@ void AddSystemEntries(Window& window) {
         option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
         window.AddObject(std::move(option));
     }
+    AddCentredEntry(window, "ヘルプ", Font18(), 300, 370, 18, std::make_unique<OpenHelpWindowEffect>());
     AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
     AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
 }
@@ -280,6 +282,14 @@ void ShowEnding(const EndingRequest& request) {
         y += 95;
     }
     scenes.RequestScene(kSceneEnding);
+}
+
+void EndingMainWindow::DrawBack() {
+    Window::DrawBack();
+    static const std::string kHint = "Esc キーでタイトル画面に戻ります";
+    const int font = Font12();
+    platform::DrawString(static_cast<int>(x + width / 2) - platform::GetTextWidth(kHint, font) / 2,
+                         static_cast<int>(y + height) - 25, kHint, Grey(), font);
 }
 
 void EndingMainWindow::Step() {

@@ -498,6 +498,11 @@ TEST_F(GameDriverTest, AnEndingIsRevealedStepByStepAndEscapeLeadsBackToTheTitle)
         return std::count_if(screen.objects.begin(), screen.objects.end(), [](const auto& o) { return o->visible; });
     };
     EXPECT_EQ(shown(), 0);
+    // From the first frame a grey line at the bottom tells the way out.
+    int hint = 0;
+    for (int y = 570; y < 590; ++y)
+        for (int x = 300; x < 500; ++x) hint += platform::ReadPixel(x, y) != 0;
+    EXPECT_GT(hint, 50) << "the Escape hint is drawn";
     Step(121);
     EXPECT_EQ(shown(), 1) << "the first paragraph after 120 frames";
     Step(120 * 5);

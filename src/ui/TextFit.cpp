@@ -92,6 +92,14 @@ bool MayNotEndALine(std::string_view ch) {
     return false;
 }
 
+// A letter or digit of Latin text: a run of them is a word or a number,
+// never broken.
+bool IsWordCharacter(std::string_view ch) {
+    if (ch.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(ch[0]);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // Where the last whole character of `line` starts.
 std::size_t LastCharStart(const std::string& line) {
     std::size_t pos = 0, last = 0;
@@ -130,11 +138,16 @@ std::vector<std::string> Wrap(const std::string& text, int font, int startX, int
                 carried.insert(0, kept, last, std::string::npos);
                 kept.resize(last);
             };
+            auto firstCarried = [&] { return std::string_view(carried.data(), Utf8CharLength(carried, 0)); };
             if (MayNotStartALine(ch)) {
                 do {
                     carry();
-                } while (!kept.empty() && MayNotStartALine(std::string_view(carried.data(), Utf8CharLength(carried, 0))));
+                } while (!kept.empty() && MayNotStartALine(firstCarried()));
             }
+            // A word or a number goes down whole.
+            const bool inWord = carried.empty() ? IsWordCharacter(ch) : IsWordCharacter(firstCarried());
+            while (inWord && !kept.empty() && IsWordCharacter(std::string_view(kept).substr(LastCharStart(kept))))
+                carry();
             while (!kept.empty() && MayNotEndALine(std::string_view(kept).substr(LastCharStart(kept)))) carry();
             if (!kept.empty()) {
                 line = std::move(kept);

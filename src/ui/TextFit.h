@@ -26,9 +26,10 @@ std::string CutWithEllipsis(const std::string& text, int font, int maxWidth);
 // `text` broken into lines of at most (availableWidth - startX - 5) drawn
 // pixels; each line starts with the first character that did not fit on the
 // line before, except that no line starts with a closing mark (。、」）！？,
-// the small kana, ー...) or ends with an opening one (「（...): the characters
-// before the break then move down with it, so a report never ends with a
-// "。" alone on its last line. A character wider than the limit gets a line
+// the small kana, ー...) or ends with an opening one (「（...), and no word or
+// number of Latin letters and digits is broken: the characters before the
+// break then move down with it, so a report never ends with a "。" alone on
+// its last line. A character wider than the limit gets a line
 // of its own, and a line feed always ends a line. An empty text is one
 // empty line.
 std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -111,12 +112,15 @@ TEST_F(TextFitTest, WrappedLinesAreFullLinesOfWholeCharacters) {
             EXPECT_TRUE(WholeCharacters(line)) << available << ": " << line;
             EXPECT_LE(Width(line), limit) << available << ": " << line;
             // Nothing was wrapped early: the next character would not have
-            // fit, or it only went down to keep a closing mark company.
+            // fit, or it only went down to keep a closing mark company, or
+            // with the rest of its word.
             if (i + 1 < lines.size()) {
                 const std::string& next = lines[i + 1];
                 if (Width(line + Prefix(next, 1)) <= limit) {
-                    EXPECT_TRUE(Prefix(next, 2) == Prefix(next, 1) + "。" || Prefix(next, 2) == Prefix(next, 1) + "、")
-                        << available << ": " << line << " / " << next;
+                    const bool withMark =
+                        Prefix(next, 2) == Prefix(next, 1) + "。" || Prefix(next, 2) == Prefix(next, 1) + "、";
+                    const bool withWord = isalnum(static_cast<unsigned char>(next[0])) != 0;
+                    EXPECT_TRUE(withMark || withWord) << available << ": " << line << " / " << next;
                 }
             }
         }
@@ -125,13 +129,15 @@ TEST_F(TextFitTest, WrappedLinesAreFullLinesOfWholeCharacters) {
 }
 
 // Wherever the width puts the break, no line starts with a closing mark or
-// a small kana and none ends with an opening bracket; what moves down for it
-// is the character before, and the text stays whole.
-TEST_F(TextFitTest, NoWrappedLineStartsWithAClosingMark) {
+// a small kana, none ends with an opening bracket, and no Latin word or
+// number is broken; what moves down for it is the characters before, and
+// the text stays whole.
+TEST_F(TextFitTest, NoWrappedLineStartsWithAClosingMarkOrBreaksAWord) {
     const std::vector<std::string> texts = {
         "東部地方の連隊が後方に下がりました。",
         "閣下、「魔王軍の侵攻」について、ご報告がございます。しょっちゅうです！",
         "ジョッシュ・マッキンリー（大尉）が「ちょっと」と言った。",
+        "予算の合計は100％まで、ver 104 の savedata3.sav は読めません。",
     };
     const std::vector<std::string> noStart = {"。", "、", "」", "）", "！", "ょ", "ッ", "っ", "ー", "ュ"};
     const std::vector<std::string> noEnd = {"「", "（"};
@@ -153,6 +159,10 @@ TEST_F(TextFitTest, NoWrappedLineStartsWithAClosingMark) {
                 }
                 if (i + 1 < lines.size()) {
                     const std::string& line = lines[i];
+                    const std::string next = Prefix(lines[i + 1], 1);
+                    EXPECT_FALSE(isalnum(static_cast<unsigned char>(line.back())) && next.size() == 1 &&
+                                 isalnum(static_cast<unsigned char>(next[0])))
+                        << available << ": a word or number broken at " << line;
                     for (const std::string& mark : noEnd)
                         EXPECT_FALSE(line.size() >= mark.size() && line.substr(line.size() - mark.size()) == mark)
                             << available << ": " << line;

@@ -95,6 +95,10 @@ int CreateFont(const std::string& faceName, int size);
 // Draws `text` with its top-left at (x, y). Rendered texts are cached per
 // font; a text not drawn for a few hundred frames is dropped again.
 void DrawString(int x, int y, const std::string& text, int color, int font);
+// While a sink is set, every text DrawString draws is also appended to it,
+// in drawing order: the world dump and the tests read what the player
+// reads. Null (the default) stops it.
+void SetTextSink(std::vector<std::string>* sink);
 // Width in pixels of `text` drawn in `font` (0 for an invalid font).
 int GetTextWidth(const std::string& text, int font);
 int GetFontHeight(int font);

@@ -258,10 +258,19 @@ int CreateFont(const std::string& faceName, int size) {
     return static_cast<int>(fonts.size() - 1);
 }
 
+namespace {
+
+std::vector<std::string>* g_textSink = nullptr;
+
+}  // namespace
+
+void SetTextSink(std::vector<std::string>* sink) { g_textSink = sink; }
+
 void DrawString(int x, int y, const std::string& text, int color, int font) {
     if (!detail::Running() || text.empty()) return;
     Font* f = FindFont(font);
     if (!f) return;
+    if (g_textSink) g_textSink->push_back(text);
     auto& state = detail::GetState();
     auto it = f->texts.find(text);
     if (it == f->texts.end()) {

@@ -23,6 +23,12 @@ struct ScreenshotRequest {
 struct FrameTimes {
     long frames = 0;
     double worstUpdateSeconds = 0;
+    // With keepWholeFrames, every frame that starts on the in-game screen,
+    // the first one included, whole: input, update, drawing, the end of the
+    // frame and presenting; in seconds, in order, with the day it began on.
+    bool keepWholeFrames = false;
+    std::vector<double> wholeFrameSeconds;
+    std::vector<std::uint32_t> wholeFrameDays;
 };
 
 struct Options {

@@ -139,6 +139,11 @@ int RunGame(const Options& given) {
                       << '\n';
             break;
         }
+        const bool wholeFrameTimed = options.frameTimes && options.frameTimes->keepWholeFrames &&
+                                     scenes.currentSceneId == kSceneInGame;
+        const std::uint32_t frameDay = world.day;
+        const auto frameStart =
+            wholeFrameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         // Without drawing, clearing and presenting the off-screen surface would
         // be most of a frame's cost for nothing.
         if (!options.noDraw) platform::ClearScreen();
@@ -170,6 +175,11 @@ int RunGame(const Options& given) {
         scenes.EndOfFrame();
         scenes.SwitchSceneIfRequested();
         if (!options.noDraw) platform::Present();
+        if (wholeFrameTimed) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - frameStart;
+            options.frameTimes->wholeFrameSeconds.push_back(spent.count());
+            options.frameTimes->wholeFrameDays.push_back(frameDay);
+        }
         windowOpen = platform::ProcessMessages();
         ++frame;
         if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && world.day != checkedDay) {

@@ -4,10 +4,15 @@
 // orders, from the first in-game frame on. A frame at 60 per second has
 // 16.7 ms; the worst one here should stay under 8 ms, so the game never
 // stutters, whatever the day brings (a year's end, a battle, a new page).
+//
+// Wall time and processor time are both reported: on a machine shared with
+// other work the wall time of a frame also holds the moments the system
+// gave the processor to someone else, which no change of the game removes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -18,6 +23,25 @@
 #include "world/WorldState.h"
 
 namespace {
+
+void Report(benchmark::State& state, const std::string& name, const std::vector<double>& seconds,
+            const std::vector<std::uint32_t>& days) {
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+    state.counters[name + " median ms"] = at(0.5) * 1000.0;
+    state.counters[name + " p99 ms"] = at(0.99) * 1000.0;
+    state.counters[name + " worst ms"] = sorted.back() * 1000.0;
+    // The five slowest frames, for whoever chases them.
+    std::vector<size_t> order(seconds.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const size_t shown = std::min<size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
+                      [&](size_t a, size_t b) { return seconds[a] > seconds[b]; });
+    for (size_t k = 0; k < shown; ++k)
+        std::fprintf(stderr, "slow frame (%s) %zu, day %u: %.2f ms\n", name.c_str(), order[k], days[order[k]],
+                     seconds[order[k]] * 1000.0);
+}
 
 void BM_MainScreenYearOfFrames(benchmark::State& state) {
     FrameTimes times;
@@ -45,30 +69,13 @@ void BM_MainScreenYearOfFrames(benchmark::State& state) {
         benchmark::DoNotOptimize(RunGame(options));
     }
     SetRequestedAutoplayMode(AutoplayMode::kPassive);
-
-    std::vector<double> sorted = times.wholeFrameSeconds;
-    if (sorted.empty()) {
+    if (times.wholeFrameSeconds.empty()) {
         state.SkipWithError("no in-game frame was timed");
         return;
     }
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
-    const auto worst = std::max_element(times.wholeFrameSeconds.begin(), times.wholeFrameSeconds.end());
-    const auto worstIndex = static_cast<size_t>(worst - times.wholeFrameSeconds.begin());
-    state.counters["frames"] = static_cast<double>(sorted.size());
-    state.counters["median ms"] = at(0.5) * 1000.0;
-    state.counters["p99 ms"] = at(0.99) * 1000.0;
-    state.counters["worst ms"] = *worst * 1000.0;
-    state.counters["worst frame"] = static_cast<double>(worstIndex);
-    state.counters["worst day"] = static_cast<double>(times.wholeFrameDays[worstIndex]);
-    // The ten slowest frames, for whoever chases them.
-    std::vector<size_t> order(times.wholeFrameSeconds.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::partial_sort(order.begin(), order.begin() + std::min<size_t>(10, order.size()), order.end(),
-                      [&](size_t a, size_t b) { return times.wholeFrameSeconds[a] > times.wholeFrameSeconds[b]; });
-    for (size_t k = 0; k < std::min<size_t>(10, order.size()); ++k)
-        std::fprintf(stderr, "slow frame %zu (day %u, sub-frame %zu): %.2f ms\n", order[k],
-                     times.wholeFrameDays[order[k]], order[k] % 12, times.wholeFrameSeconds[order[k]] * 1000.0);
+    state.counters["frames"] = static_cast<double>(times.wholeFrameSeconds.size());
+    Report(state, "wall", times.wholeFrameSeconds, times.wholeFrameDays);
+    Report(state, "cpu", times.wholeFrameCpuSeconds, times.wholeFrameDays);
 }
 
 }  // namespace

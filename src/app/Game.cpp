@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -144,6 +145,7 @@ int RunGame(const Options& given) {
         const std::uint32_t frameDay = world.day;
         const auto frameStart =
             wholeFrameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+        const std::clock_t frameCpuStart = wholeFrameTimed ? std::clock() : 0;
         // Without drawing, clearing and presenting the off-screen surface would
         // be most of a frame's cost for nothing.
         if (!options.noDraw) platform::ClearScreen();
@@ -178,6 +180,8 @@ int RunGame(const Options& given) {
         if (wholeFrameTimed) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - frameStart;
             options.frameTimes->wholeFrameSeconds.push_back(spent.count());
+            options.frameTimes->wholeFrameCpuSeconds.push_back(static_cast<double>(std::clock() - frameCpuStart) /
+                                                               CLOCKS_PER_SEC);
             options.frameTimes->wholeFrameDays.push_back(frameDay);
         }
         windowOpen = platform::ProcessMessages();

@@ -2,6 +2,7 @@
 
 #include "app/Input.h"
 #include "app/NewGame.h"
+#include "app/Resources.h"
 #include "events/EventMng.h"
 #include "platform/Platform.h"
 #include "ui/HelpWindow.h"
@@ -53,6 +54,7 @@ void LoadingSceneMng::Update() {
     switch (step_) {
         case 0:
             FitPortraits();
+            PrepareCommonGlyphs();
             step_ = 1;
             break;
         case 1:
@@ -70,6 +72,7 @@ void LoadFileSceneMng::Update() {
     switch (step_) {
         case 0:
             FitPortraits();
+            PrepareCommonGlyphs();
             step_ = 1;
             break;
         case 1:

@@ -101,6 +101,9 @@ void DrawString(int x, int y, const std::string& text, int color, int font);
 void SetTextSink(std::vector<std::string>* sink);
 // Width in pixels of `text` drawn in `font` (0 for an invalid font).
 int GetTextWidth(const std::string& text, int font);
+// Loads and renders the glyphs of every character of `text` now (a loading
+// screen's time), so the first texts drawn with them later cost little.
+void PrepareGlyphs(const std::string& text, int font);
 int GetFontHeight(int font);
 
 // ---- input -----------------------------------------------------------------

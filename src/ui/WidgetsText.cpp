@@ -160,12 +160,9 @@ LongStringObj::LongStringObj() {
 
 void LongStringObj::SetText(const std::string& text) {
     lines.clear();
-    std::vector<std::string> parts;
-    const int limit = static_cast<int>(width) - static_cast<int>(x) - 5;
-    if (platform::GetTextWidth(text, font) > limit)
-        parts = Wrap(text, font, static_cast<int>(x), static_cast<int>(width));
-    else
-        parts.push_back(text);
+    // Wrap leaves a text that fits as one line, without measuring a long
+    // text whole first (a costly measurement of a new text).
+    std::vector<std::string> parts = Wrap(text, font, static_cast<int>(x), static_cast<int>(width));
     for (size_t i = 0; i < parts.size(); ++i) {
         auto line = std::make_unique<ShowStringObj>();
         line->label = std::move(parts[i]);

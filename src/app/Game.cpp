@@ -175,7 +175,12 @@ int RunGame(const Options& given) {
                 std::cerr << "vantor-keep: screenshot " << shot.path << ": " << error << '\n';
         }
         scenes.EndOfFrame();
+        const int sceneBefore = scenes.currentSceneId;
         scenes.SwitchSceneIfRequested();
+        // A new screen is drawn once as it opens, still in the frame that
+        // left the old one: the first drawing of every text and picture on it
+        // is costly, and the new screen's first frame would stutter.
+        if (!options.noDraw && scenes.currentSceneId != sceneBefore) scenes.DrawWindows();
         if (!options.noDraw) platform::Present();
         if (wholeFrameTimed) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - frameStart;

@@ -5,15 +5,18 @@
 
 class MarshalLoveEvent : public Event {
 public:
-    MarshalLoveEvent() { Setup(84, 30, 0); }
+    static constexpr int kTypeId = 84;
+    MarshalLoveEvent() { Setup(kTypeId, 30, 0); }
 };
 
 class MarryEvent : public Event {
 public:
-    MarryEvent() { Setup(85, 0, 6); }
+    static constexpr int kTypeId = 85;
+    MarryEvent() { Setup(kTypeId, 0, 6); }
 };
 
 class MeetingEvent : public Event {
 public:
-    MeetingEvent() { Setup(77, 0, 6); }
+    static constexpr int kTypeId = 77;
+    MeetingEvent() { Setup(kTypeId, 0, 6); }
 };

@@ -12,6 +12,7 @@
 #include "world/Character.h"
 #include "world/CharacterClass.h"
 #include "world/GameExit.h"
+#include "world/Fields.h"
 #include "world/GameSetting.h"
 #include "world/RealmRecords.h"
 #include "world/WorldRecords.h"
@@ -108,14 +109,6 @@ json DumpEvents() {
             {"messages", m.messages.size()}};
 }
 
-json DumpSettings() {
-    const GameSetting& s = GameSetting::Get();
-    return {{"female_rate", s.femaleRate},   {"king_temperament", s.kingTemperament},
-            {"game_speed", s.gameSpeed},     {"stop_on_report", s.stopOnReport},
-            {"difficulty", s.difficulty},    {"version", s.version},
-            {"save_path", s.saveFilePath},   {"autosave_span", s.autosaveSpan}};
-}
-
 // Each window with the texts it draws, caught as it is drawn once more: what
 // the player reads, after wrapping and cutting. Drawing takes the message
 // log's new entries into the log, so this comes after everything else.
@@ -145,43 +138,24 @@ json DumpWorld(const DumpContext& context) {
     const WorldState& world = WorldState::Get();
     const SceneMng& scenes = SceneMng::Get();
     const GameExit& exit = GameExit::Get();
-    const MarshalState& marshal = MarshalState::Get();
-    const FinanceState& finance = FinanceState::Get();
-    const FacilityState& facilities = FacilityState::Get();
-    const FairyKingdomState& fairy = FairyKingdomState::Get();
 
     json j;
     j["frame"] = context.frame;
     j["scene"] = scenes.currentSceneId;
     j["exit_code"] = exit.code;
     j["quit"] = exit.quit;
-    j["day"] = world.day;
-    j["sub_tick"] = world.subTick;
-    j["date"] = world.dateText;
-    j["running"] = world.running;
-    j["time_stop"] = world.timeStop;
-    j["pause_key"] = world.pauseKeyEnabled;
+    DumpInto(j, world);  // the clock
     j["seed"] = context.seed;
-    j["settings"] = DumpSettings();
+    j["settings"] = Dump(GameSetting::Get());
     DumpPeople(world, j);
-    j["marshal"] = {{"age", marshal.age},
-                    {"fame", marshal.fame},
-                    {"influence", marshal.influence},
-                    {"ties", DumpTies(marshal.relations)}};
-    j["finance"] = {{"shares", finance.shares},
-                    {"treasury", finance.treasury},
-                    {"annual_budget", finance.annualBudget},
-                    {"military_rate", finance.militaryRate},
-                    {"revenue", finance.revenue}};
-    j["fairy"] = {{"king", fairy.king ? fairy.king->id : -1},
-                  {"sentiment", fairy.sentiment},
-                  {"offset", fairy.sentimentOffset},
-                  {"flags", fairy.flags}};
+    j["marshal"] = Dump(MarshalState::Get());
+    j["finance"] = Dump(FinanceState::Get());
+    j["fairy"] = Dump(FairyKingdomState::Get());
     j["central"] = DumpCentral();
     j["areas"] = DumpAreas();
     j["demon"] = DumpDemonRealm();
     j["research"] = DumpResearch();
-    j["facilities"] = {{"academy", facilities.academy}, {"temple", facilities.temple}};
+    j["facilities"] = Dump(FacilityState::Get());
     j["events"] = DumpEvents();
     j["modal"] = scenes.modalWindow ? json(scenes.modalWindow->ClassName()) : json(nullptr);
     j["ending"] = Endings::Reached();

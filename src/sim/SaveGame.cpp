@@ -15,6 +15,7 @@
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/CharacterRecord.h"
+#include "world/Fields.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/RealmRecords.h"
@@ -25,79 +26,16 @@ namespace {
 
 void WriteWorld(BinaryWriter& out) {
     const WorldState& world = WorldState::Get();
-    out.WriteInt(static_cast<std::int32_t>(world.day));
-    out.WriteInt(world.subTick);
-    out.WriteInt(static_cast<std::int32_t>(world.day));
+    Save(out, world);
     for (const CharacterList* list : world.AllLists())
         WriteCharacterList(out, *list);
 }
 
 void ReadWorld(BinaryReader& in) {
     WorldState& world = WorldState::Get();
-    in.ReadInt();  // the first copy of the day counter; the second one counts
-    world.subTick = in.ReadInt();
-    world.day = static_cast<std::uint32_t>(in.ReadInt());
+    Load(in, world);
     for (CharacterList* list : world.AllLists())
         ReadCharacterList(in, *list);
-}
-
-void WriteMarshal(BinaryWriter& out) {
-    const MarshalState& marshal = MarshalState::Get();
-    out.WriteInt(marshal.age);
-    out.WriteInt(marshal.fame);
-    out.WriteReal(marshal.influence);
-    WriteTies(out, marshal.relations);
-}
-
-void ReadMarshal(BinaryReader& in) {
-    MarshalState& marshal = MarshalState::Get();
-    marshal.age = in.ReadInt();
-    marshal.fame = in.ReadInt();
-    marshal.influence = in.ReadReal();
-    marshal.relations = ReadTies(in);
-}
-
-void WriteFinance(BinaryWriter& out) {
-    const FinanceState& finance = FinanceState::Get();
-    for (int share : finance.shares) out.WriteInt(share);
-    out.WriteReal(finance.treasury);
-    out.WriteReal(finance.annualBudget);
-    out.WriteReal(finance.militaryRate);
-    out.WriteInt(finance.revenue);
-}
-
-void ReadFinance(BinaryReader& in) {
-    FinanceState& finance = FinanceState::Get();
-    for (int& share : finance.shares) share = in.ReadInt();
-    finance.treasury = in.ReadReal();
-    finance.annualBudget = in.ReadReal();
-    finance.militaryRate = in.ReadReal();
-    finance.revenue = in.ReadInt();
-}
-
-void WriteFacilities(BinaryWriter& out) {
-    out.WriteInt(FacilityState::Get().academy);
-    out.WriteInt(FacilityState::Get().temple);
-}
-
-void ReadFacilities(BinaryReader& in) {
-    FacilityState::Get().academy = in.ReadInt();
-    FacilityState::Get().temple = in.ReadInt();
-}
-
-void WriteFairy(BinaryWriter& out) {
-    const FairyKingdomState& fairy = FairyKingdomState::Get();
-    out.WriteInt(fairy.king ? fairy.king->id : -1);
-    out.WriteInt(fairy.sentimentOffset);
-    for (bool flag : fairy.flags) out.WriteInt(flag ? 1 : 0);
-}
-
-void ReadFairy(BinaryReader& in) {
-    FairyKingdomState& fairy = FairyKingdomState::Get();
-    const int king = in.ReadInt();
-    fairy.king = king < 0 ? nullptr : CharacterMng::Get().FindFairy(king);
-    fairy.sentimentOffset = in.ReadInt();
-    for (bool& flag : fairy.flags) flag = in.ReadInt() != 0;
 }
 
 // Two people with one id would make every later lookup ambiguous.
@@ -119,17 +57,16 @@ bool SaveGame() {
     {
         BinaryWriter out(partial);
         if (!out.IsOpen()) return false;
-        GameSetting::Get().Write(out);
+        Save(out, GameSetting::Get());
         WriteWorld(out);
-        WriteMarshal(out);
-        WriteFinance(out);
-        WriteTechnologyPoints(out);
-        WriteDoctrineResearch(out);
-        WriteFacilities(out);
+        Save(out, MarshalState::Get());
+        Save(out, FinanceState::Get());
+        WriteResearch(out);
+        Save(out, FacilityState::Get());
         WriteCentral(out);
         WriteAreas(out);
         WriteDemonRealm(out);
-        WriteFairy(out);
+        Save(out, FairyKingdomState::Get());
         EventMng::Get().Write(out);
         if (!out.Close()) {
             std::error_code ignored;
@@ -156,20 +93,19 @@ bool LoadGame(std::string& problem) {
     GameExit& exit = GameExit::Get();
     const GameExit exitBefore = exit;
     StartFreshGame();
-    GameSetting::Get().Read(in);
+    Load(in, GameSetting::Get());
     ReadWorld(in);
     // Lookups by id below need every person in place, once.
     if (in.Good() && !exit.quit && !IdsUnique()) problem = "two people share one id";
     if (problem.empty()) {
-        ReadMarshal(in);
-        ReadFinance(in);
-        ReadTechnologyPoints(in);
-        ReadDoctrineResearch(in);
-        ReadFacilities(in);
+        Load(in, MarshalState::Get());
+        Load(in, FinanceState::Get());
+        ReadResearch(in);
+        Load(in, FacilityState::Get());
         ReadCentral(in);
         ReadAreas(in);
         ReadDemonRealm(in);
-        ReadFairy(in);
+        Load(in, FairyKingdomState::Get());
         if (!EventMng::Get().Read(in) && problem.empty()) problem = "its events cannot be read";
     }
     // A lookup that found nobody, or a role or event unknown to the game,

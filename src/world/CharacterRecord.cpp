@@ -2,31 +2,32 @@
 
 #include "world/BinaryFile.h"
 #include "world/Character.h"
+#include "world/Fields.h"
 #include "world/Portraits.h"
 
-void WriteTie(BinaryWriter& out, const Tie& tie) {
-    out.WriteInt(tie.id);
-    out.WriteInt(tie.kind);
-    out.WriteInt(tie.level);
+void Fields(FieldVisitor& v, Tie& t) {
+    v("id", t.id);
+    v("kind", t.kind);
+    v("level", t.level);
 }
+
+void WriteTie(BinaryWriter& out, const Tie& tie) { Save(out, tie); }
 
 Tie ReadTie(BinaryReader& in) {
     Tie tie;
-    tie.id = in.ReadInt();
-    tie.kind = in.ReadInt();
-    tie.level = in.ReadInt();
+    Load(in, tie);
     return tie;
 }
 
 void WriteTies(BinaryWriter& out, const std::vector<Tie>& ties) {
-    out.WriteInt(static_cast<std::int32_t>(ties.size()));
-    for (const Tie& t : ties) WriteTie(out, t);
+    SaveWriter v(out);
+    v(nullptr, const_cast<std::vector<Tie>&>(ties));
 }
 
 std::vector<Tie> ReadTies(BinaryReader& in) {
     std::vector<Tie> ties;
-    const std::int32_t count = in.ReadCount();
-    for (std::int32_t i = 0; i < count && in.Good(); ++i) ties.push_back(ReadTie(in));
+    SaveReader v(in);
+    v(nullptr, ties);
     return ties;
 }
 

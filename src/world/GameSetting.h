@@ -22,3 +22,7 @@ struct GameSetting {
     void Write(BinaryWriter& out) const;
     void Read(BinaryReader& in);
 };
+
+class FieldVisitor;
+// The settings open the save file.
+void Fields(FieldVisitor& v, GameSetting& s);

@@ -14,32 +14,40 @@ class BinaryReader;
 class Regiment;
 class RegionOrgan;
 
-// The five technology points (storage order).
-void WriteTechnologyPoints(BinaryWriter& out);
-void ReadTechnologyPoints(BinaryReader& in);
-// The 16 doctrine progress values, the doctrine under research and the
-// researcher's id.
-void WriteDoctrineResearch(BinaryWriter& out);
-void ReadDoctrineResearch(BinaryReader& in);
+// The field lists (world/Fields.h) of the realm's records.
+class CentralOrgan;
+class DevilKingdomState;
+class FieldVisitor;
+class ResearchMng;
+// The five technology points (storage order), the 16 doctrine progress
+// values, the doctrine under research and the researcher.
+void Fields(FieldVisitor& v, ResearchMng& r);
+// The three offices, development and growth.
+void Fields(FieldVisitor& v, CentralOrgan& c);
+// A regiment with its stored id; spec values and commander are not in the
+// record.
+void Fields(FieldVisitor& v, Regiment& r);
+// One area: posts, values, regiments and battle record. Reading replaces
+// the area's regiments with those of the file.
+void Fields(FieldVisitor& v, RegionOrgan& a);
+// Leaders, strengths, stances and the three fronts' regiments with their
+// commanders; each demon regiment gets its saved spec row again.
+void Fields(FieldVisitor& v, DevilKingdomState& d);
 
+void WriteResearch(BinaryWriter& out);
+void ReadResearch(BinaryReader& in);
 void WriteCentral(BinaryWriter& out);
 void ReadCentral(BinaryReader& in);
 
 void WriteRegiment(BinaryWriter& out, const Regiment& r);
-// A regiment with its stored id; spec values and commander are not in the
-// record.
 std::unique_ptr<Regiment> ReadRegiment(BinaryReader& in);
 
-// One area: posts, values, regiments and battle record. Reading replaces
-// the area's regiments with those of the file.
 void WriteArea(BinaryWriter& out, const RegionOrgan& area);
 void ReadArea(BinaryReader& in, RegionOrgan& area);
 // East, west, south.
 void WriteAreas(BinaryWriter& out);
 void ReadAreas(BinaryReader& in);
 
-// Leaders, strengths, stances and the three fronts' regiments with their
-// commanders; each demon regiment gets its saved spec row again.
 void WriteDemonRealm(BinaryWriter& out);
 void ReadDemonRealm(BinaryReader& in);
 

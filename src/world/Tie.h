@@ -6,3 +6,7 @@ struct Tie {
     int kind = 0;   // 0 personal relation, 5 spouse, 6 child, others by family role
     int level = 3;  // 0 trust .. 6 hatred; 3 ordinary
 };
+
+class FieldVisitor;
+// id, kind, level; a count precedes every list of ties.
+void Fields(FieldVisitor& v, Tie& t);

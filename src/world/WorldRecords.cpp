@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/Character.h"
+#include "world/Fields.h"
 #include "world/GameWorld.h"
 #include "world/WorldState.h"
 
@@ -16,6 +17,33 @@ MarshalState& MarshalState::Get() { return GameWorld::Current().marshal; }
 FinanceState& FinanceState::Get() { return GameWorld::Current().finance; }
 FairyKingdomState& FairyKingdomState::Get() { return GameWorld::Current().fairy; }
 FacilityState& FacilityState::Get() { return GameWorld::Current().facilities; }
+
+void Fields(FieldVisitor& v, MarshalState& m) {
+    v("age", m.age);
+    v("fame", m.fame);
+    v("influence", m.influence);
+    v("ties", m.relations);
+}
+
+void Fields(FieldVisitor& v, FinanceState& f) {
+    v("shares", f.shares);
+    v("treasury", f.treasury);
+    v("annual_budget", f.annualBudget);
+    v("military_rate", f.militaryRate);
+    v("revenue", f.revenue);
+}
+
+void Fields(FieldVisitor& v, FairyKingdomState& f) {
+    v.Person("king", f.king, PersonBook::kFairy);
+    v("offset", f.sentimentOffset);
+    v.IntFlags("flags", f.flags);
+    v.Shown("sentiment", f.sentiment);
+}
+
+void Fields(FieldVisitor& v, FacilityState& f) {
+    v("academy", f.academy);
+    v("temple", f.temple);
+}
 
 const Tie* MarshalState::FindPersonal(int id) const {
     for (const Tie& t : relations)

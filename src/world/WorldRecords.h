@@ -73,6 +73,13 @@ struct FairyKingdomState {
     void Reset() { *this = FairyKingdomState(); }
 };
 
+// The save records (world/Fields.h). The dump shows the fairy sentiment
+// beside them; the file leaves it to be worked out after loading.
+class FieldVisitor;
+void Fields(FieldVisitor& v, MarshalState& m);
+void Fields(FieldVisitor& v, FinanceState& f);
+void Fields(FieldVisitor& v, FairyKingdomState& f);
+
 struct FacilityState {
     int academy = 0;  // military academy state
     int temple = 0;   // huge temple state
@@ -80,3 +87,5 @@ struct FacilityState {
     static FacilityState& Get();
     void Reset() { *this = FacilityState(); }
 };
+
+void Fields(FieldVisitor& v, FacilityState& f);

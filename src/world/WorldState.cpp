@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "world/Character.h"
+#include "world/Fields.h"
 #include "world/GameWorld.h"
 
 WorldState& WorldState::Get() { return GameWorld::Current().state; }
+
+void Fields(FieldVisitor& v, WorldState& w) {
+    v("day", w.day);
+    v("sub_tick", w.subTick);
+    // The day counter is written twice; reading keeps the second copy.
+    if (v.Saves()) v("day", w.day);
+    v.Shown("date", w.dateText);
+    v.Shown("running", w.running);
+    v.Shown("time_stop", w.timeStop);
+    v.Shown("pause_key", w.pauseKeyEnabled);
+}
 
 WorldState::~WorldState() = default;
 

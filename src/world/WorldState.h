@@ -69,5 +69,10 @@ private:
     WorldState() = default;
 };
 
+class FieldVisitor;
+// The head of the save file after the settings: the clock. The five lists of
+// people follow it (world/CharacterRecord.h).
+void Fields(FieldVisitor& v, WorldState& w);
+
 // Shorthand for the game's one world state.
 inline WorldState& World() { return WorldState::Get(); }

@@ -374,8 +374,7 @@ TEST_F(NewWorldTest, RealmRecordsSurviveASaveFile) {
     const std::string file = (scratch_ / "realm.sav").string();
     {
         BinaryWriter out(file);
-        WriteTechnologyPoints(out);
-        WriteDoctrineResearch(out);
+        WriteResearch(out);
         WriteCentral(out);
         WriteAreas(out);
         WriteDemonRealm(out);
@@ -387,8 +386,7 @@ TEST_F(NewWorldTest, RealmRecordsSurviveASaveFile) {
     DevilKingdomState::Get().Reset();
     {
         BinaryReader in(file);
-        ReadTechnologyPoints(in);
-        ReadDoctrineResearch(in);
+        ReadResearch(in);
         ReadCentral(in);
         ReadAreas(in);
         ReadDemonRealm(in);

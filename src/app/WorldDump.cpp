@@ -11,6 +11,7 @@
 #include "ui/Window.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
+#include "world/CharacterRecord.h"
 #include "world/GameExit.h"
 #include "world/Fields.h"
 #include "world/GameSetting.h"
@@ -21,48 +22,6 @@
 using nlohmann::json;
 
 namespace {
-
-json DumpTies(const std::vector<Tie>& ties) {
-    json out = json::array();
-    for (const Tie& t : ties) out.push_back({{"id", t.id}, {"kind", t.kind}, {"level", t.level}});
-    return out;
-}
-
-json DumpCharacter(const Character& c) {
-    const CharacterClass* role = c.role.get();
-    const int kind = role ? role->roleKind : -1;
-    json traits = json::array();
-    for (int bit = 0; bit < kTraitCount; ++bit)
-        if (c.HasTrait(bit)) traits.push_back(bit);
-    const int regiment = kind == kRoleMilitary && role->RegimentId() != 0 ? role->RegimentId() : -1;
-    return {{"id", c.id},
-            {"family", c.familyName},
-            {"given", c.givenName},
-            {"full", c.fullName},
-            {"sex", c.sex},
-            {"role", kind},
-            {"post", c.PostOf()},
-            {"sub_type", c.SubType()},
-            {"regiment", regiment},
-            {"research_subject", kind == kRoleInvestigator ? role->ResearchSubject() : -1},
-            {"transfer", kind == kRoleMilitary && role->TransferAllowed()},
-            {"naming_group", c.namingGroup},
-            {"region", c.region},
-            {"friendliness_base", c.friendlinessBase},
-            {"friendliness", c.Friendliness()},
-            {"age", c.age},
-            {"fame", c.fame},
-            {"ideology", c.ideology},
-            {"assets", c.assets},
-            {"portrait", c.portraitFile},
-            {"command", c.command},
-            {"intellect", c.intellect},
-            {"stamina", c.stamina},
-            {"temperament", c.temperament},
-            {"traits", traits},
-            {"knowledge", c.knowledge},
-            {"ties", DumpTies(c.ties)}};
-}
 
 // The five world lists in save order: their ids, and every person's record.
 void DumpPeople(const WorldState& world, json& j) {

@@ -1,6 +1,6 @@
 #include "world/CharacterClass.h"
 
-#include "world/BinaryFile.h"
+#include "world/Fields.h"
 #include "world/GameExit.h"
 #include "world/PostHolders.h"
 
@@ -9,16 +9,10 @@ std::string CharacterClass::PostTitle() const { return ""; }
 void CharacterClass::AssignRegiment(int) {}
 Regiment* CharacterClass::AssignedRegiment() const { return nullptr; }
 
-void CharacterClass::Write(BinaryWriter& out) const {
-    out.WriteInt(roleKind);
-    out.WriteInt(post);
-    out.WriteInt(subType);
-}
-
-void CharacterClass::Read(BinaryReader& in) {
-    roleKind = in.ReadInt();
-    post = in.ReadInt();
-    subType = in.ReadInt();
+void CharacterClass::Fields(FieldVisitor& v) {
+    v("role", roleKind);
+    v("post", post);
+    v("sub_type", subType);
 }
 
 std::string King::PostTitle() const { return post == kPostKing ? "国王" : "王族"; }
@@ -51,28 +45,17 @@ Regiment* Military::AssignedRegiment() const {
     return regimentId != 0 ? PostHolders::Get().FindRegiment(regimentId) : nullptr;
 }
 
-void Military::Write(BinaryWriter& out) const {
-    CharacterClass::Write(out);
-    out.WriteInt(regimentId);
-    out.WriteBool(transferAllowed);
-}
-
-void Military::Read(BinaryReader& in) {
-    CharacterClass::Read(in);
-    regimentId = in.ReadInt();
-    transferAllowed = in.ReadBool();
+void Military::Fields(FieldVisitor& v) {
+    CharacterClass::Fields(v);
+    v("regiment", regimentId);
+    v("transfer", transferAllowed);
 }
 
 std::string Investigator::PostTitle() const { return post == kPostResearchDirector ? "所長" : "研究者"; }
 
-void Investigator::Write(BinaryWriter& out) const {
-    CharacterClass::Write(out);
-    out.WriteInt(researchSubject);
-}
-
-void Investigator::Read(BinaryReader& in) {
-    CharacterClass::Read(in);
-    researchSubject = in.ReadInt();
+void Investigator::Fields(FieldVisitor& v) {
+    CharacterClass::Fields(v);
+    v("research_subject", researchSubject);
 }
 
 std::string Scholar::PostTitle() const { return post == kPostNone ? "学者" : "Error"; }

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-class BinaryWriter;
-class BinaryReader;
+class FieldVisitor;
 class Regiment;
 
 // Role kinds, the numbers written in save files.
@@ -78,9 +77,10 @@ public:
     virtual void SetTransferAllowed(bool) {}
     virtual bool TransferAllowed() const { return false; }
 
-    // Save record: kind, post and sub-type, then the subclass's own fields.
-    virtual void Write(BinaryWriter& out) const;
-    virtual void Read(BinaryReader& in);
+    // The save record's field list (world/Fields.h): kind, post and
+    // sub-type, then the subclass's own fields. The dump shows none of it as
+    // such; the person's record shows what it means.
+    virtual void Fields(FieldVisitor& v);
 
     int roleKind = -1;
     int post = kPostNone;
@@ -110,8 +110,7 @@ public:
     void ClearRegiment() override { regimentId = 0; }
     void SetTransferAllowed(bool allowed) override { transferAllowed = allowed; }
     bool TransferAllowed() const override { return transferAllowed; }
-    void Write(BinaryWriter& out) const override;
-    void Read(BinaryReader& in) override;
+    void Fields(FieldVisitor& v) override;
 
     int regimentId = 0;
     bool transferAllowed = true;
@@ -124,8 +123,7 @@ public:
     std::string PostTitle() const override;
     void SetResearchSubject(int subject) override { researchSubject = subject; }
     int ResearchSubject() const override { return researchSubject; }
-    void Write(BinaryWriter& out) const override;
-    void Read(BinaryReader& in) override;
+    void Fields(FieldVisitor& v) override;
 
     // 0 none, 1 infantry, 2 cavalry, 3 summon, 4 magic troops, 5 barrier.
     int researchSubject = 0;

@@ -31,50 +31,92 @@ std::vector<Tie> ReadTies(BinaryReader& in) {
     return ties;
 }
 
-void WriteCharacter(BinaryWriter& out, const Character& c) {
-    out.WriteInt(c.id);
-    out.WriteInt(c.sex);
-    for (int v : {c.namingGroup, c.region, c.friendlinessBase, c.age, c.fame, c.ideology, c.assets}) out.WriteInt(v);
-    for (int v : {c.command, c.intellect, c.stamina, c.temperament}) out.WriteInt(v);
-    for (int k : c.knowledge) out.WriteInt(k);
-    if (c.role) {
-        out.WriteInt(c.role->roleKind);
-        c.role->Write(out);
+namespace {
+
+// The role's kind and its record. Every person has a role once created; a
+// bare record still saves as a removed one and loads. Reading makes the role
+// of the kind read (a kind outside 0..10 stops the game with exit code 1),
+// but judges no kind read past the end.
+void RoleFields(FieldVisitor& v, Character& c) {
+    if (v.Loads()) {
+        std::int32_t kind = 0;
+        v("role", kind);
+        if (!v.Good()) return;
+        c.role = MakeRole(kind);
+        c.role->Fields(v);
+    } else if (c.role) {
+        v("role", c.role->roleKind);
+        c.role->Fields(v);
     } else {
-        // Every person has a role once created; a bare record still loads.
-        const RemoveCharacter removed;
-        out.WriteInt(removed.roleKind);
-        removed.Write(out);
+        RemoveCharacter removed;
+        v("role", removed.roleKind);
+        removed.Fields(v);
     }
-    out.WriteString(c.familyName);
-    out.WriteString(c.givenName);
-    out.WriteString(c.fullName);
-    out.WriteString(c.portraitFile);
-    WriteTies(out, c.ties);
-    for (int bit = 0; bit < kTraitCount; ++bit) out.WriteInt(c.HasTrait(bit) ? 1 : 0);
 }
 
+}  // namespace
+
+void Fields(FieldVisitor& v, Character& c) {
+    v("id", c.id);
+    v("sex", c.sex);
+    v("naming_group", c.namingGroup);
+    v("region", c.region);
+    v("friendliness_base", c.friendlinessBase);
+    v("age", c.age);
+    v("fame", c.fame);
+    v("ideology", c.ideology);
+    v("assets", c.assets);
+    v("command", c.command);
+    v("intellect", c.intellect);
+    v("stamina", c.stamina);
+    v("temperament", c.temperament);
+    v("knowledge", c.knowledge);
+    if (v.Saves()) {
+        RoleFields(v, c);
+        if (!v.Good()) return;
+    }
+    v("family", c.familyName);
+    v("given", c.givenName);
+    v("full", c.fullName);
+    v("portrait", c.portraitFile);
+    v("ties", c.ties);
+    // One int32 a trait in the file; the dump lists the traits held.
+    if (v.Saves()) {
+        v.BeginList("traits", kTraitCount, false);
+        for (int bit = 0; bit < kTraitCount; ++bit) {
+            std::int32_t held = c.HasTrait(bit) ? 1 : 0;
+            v(nullptr, held);
+            if (v.Loads()) c.traits = held != 0 ? c.traits | 1u << bit : c.traits & ~(1u << bit);
+        }
+        v.EndList();
+    } else {
+        nlohmann::json traits = nlohmann::json::array();
+        for (int bit = 0; bit < kTraitCount; ++bit)
+            if (c.HasTrait(bit)) traits.push_back(bit);
+        v.Shown("traits", traits);
+    }
+
+    // What the role means, and the friendliness as the player sees it.
+    const CharacterClass* role = c.role.get();
+    const int kind = role ? role->roleKind : -1;
+    v.Shown("role", kind);
+    v.Shown("post", c.PostOf());
+    v.Shown("sub_type", c.SubType());
+    v.Shown("regiment", kind == kRoleMilitary && role->RegimentId() != 0 ? role->RegimentId() : -1);
+    v.Shown("research_subject", kind == kRoleInvestigator ? role->ResearchSubject() : -1);
+    v.Shown("transfer", kind == kRoleMilitary && role->TransferAllowed());
+    v.Shown("friendliness", c.Friendliness());
+}
+
+void WriteCharacter(BinaryWriter& out, const Character& c) { Save(out, c); }
+
 std::unique_ptr<Character> ReadCharacter(BinaryReader& in) {
-    auto c = std::make_unique<Character>(in.ReadInt());
-    c->sex = in.ReadInt();
-    for (int* v : {&c->namingGroup, &c->region, &c->friendlinessBase, &c->age, &c->fame, &c->ideology, &c->assets})
-        *v = in.ReadInt();
-    for (int* v : {&c->command, &c->intellect, &c->stamina, &c->temperament}) *v = in.ReadInt();
-    for (int& k : c->knowledge) k = in.ReadInt();
-    const int kind = in.ReadInt();
-    if (!in.Good()) return c;  // do not judge a kind read past the end
-    c->role = MakeRole(kind);
-    c->role->Read(in);
-    c->familyName = in.ReadString();
-    c->givenName = in.ReadString();
-    c->fullName = in.ReadString();
-    c->portraitFile = in.ReadString();
-    c->ties = ReadTies(in);
-    c->traits = 0;
-    for (int bit = 0; bit < kTraitCount; ++bit)
-        if (in.ReadInt() != 0) c->traits |= 1u << bit;
+    auto c = std::make_unique<Character>(-1);  // the record holds the id
+    Load(in, *c);
     return c;
 }
+
+nlohmann::json DumpCharacter(const Character& c) { return Dump(c); }
 
 void WriteCharacterList(BinaryWriter& out, const std::vector<std::unique_ptr<Character>>& list) {
     out.WriteInt(static_cast<std::int32_t>(list.size()));

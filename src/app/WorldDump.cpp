@@ -45,8 +45,8 @@ void DumpPeople(const WorldState& world, json& j) {
 }
 
 json DumpEvent(const Event& e) {
-    json j = {{"id", e.id}, {"type", e.typeId}, {"period", e.period}, {"counter", e.counter}, {"group", e.group}};
-    e.dumpOwn(j);
+    json j = json::object();
+    e.dump(j);
     return j;
 }
 

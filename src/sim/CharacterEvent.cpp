@@ -4,6 +4,7 @@
 
 #include "world/BinaryFile.h"
 #include "world/Character.h"
+#include "world/Fields.h"
 #include "world/GameExit.h"
 #include "world/WorldState.h"
 
@@ -17,8 +18,16 @@ Character* ReadCharacterRef(BinaryReader& in) {
     return c;
 }
 
-void CharacterEvent::writeOwn(BinaryWriter& out) const { WriteCharacterRef(out, character); }
+void CharacterField(FieldVisitor& v, const char* key, Character*& who) {
+    std::int32_t id = IdOf(who);
+    v(key, id);
+    if (!v.Loads()) return;
+    if (!v.Good()) {
+        who = nullptr;
+        return;
+    }
+    who = WorldState::Get().FindAnyCharacter(id);
+    if (!who) GameExit::Quit(5, "an event names character " + std::to_string(id) + ", who is in no list");
+}
 
-void CharacterEvent::readOwn(BinaryReader& in) { character = ReadCharacterRef(in); }
-
-void CharacterEvent::dumpOwn(nlohmann::json& j) const { j["character"] = character ? character->id : -1; }
+void CharacterEvent::ownFields(FieldVisitor& v) { CharacterField(v, "character", character); }

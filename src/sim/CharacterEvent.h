@@ -6,12 +6,15 @@
 class CharacterEvent : public Event {
 public:
     void setCharacter(Character* c) override { character = c; }
-    void writeOwn(BinaryWriter& out) const override;
-    void readOwn(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) override;
 
     Character* character = nullptr;
 };
+
+// A person an event names, in its field list: the id (-1 for none); reading
+// finds the person in any list, and an id that names no one (-1 too) stops
+// the game with exit code 5 and yields null.
+void CharacterField(FieldVisitor& v, const char* key, Character*& who);
 
 // Writes a character reference as its id (-1 for none).
 void WriteCharacterRef(BinaryWriter& out, const Character* c);

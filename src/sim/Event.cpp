@@ -3,6 +3,7 @@
 #include "sim/EventMng.h"
 #include "platform/Platform.h"
 #include "world/BinaryFile.h"
+#include "world/Fields.h"
 
 // The white, light green and orange red of the game's colour table.
 int NeutralColor() { return platform::MakeColor(250, 250, 250); }
@@ -20,21 +21,44 @@ void Event::tick() {
     }
 }
 
+void Fields(FieldVisitor& v, Event& e) {
+    if (!v.Loads()) v("type", e.typeId);
+    v("id", e.id);
+    v("period", e.period);
+    v("group", e.group);
+    v("counter", e.counter);
+}
+
 void Event::write(BinaryWriter& out) const {
-    out.WriteInt(typeId);
-    out.WriteInt(id);
-    out.WriteInt(period);
-    out.WriteInt(group);
-    out.WriteInt(counter);
+    Save(out, *this);
     writeOwn(out);
 }
 
 void Event::read(BinaryReader& in) {
-    id = in.ReadInt();
-    period = in.ReadInt();
-    group = in.ReadInt();
-    counter = in.ReadInt();
+    Load(in, *this);
     readOwn(in);
+}
+
+void Event::dump(nlohmann::json& j) const {
+    DumpInto(j, *this);
+    dumpOwn(j);
+}
+
+// The walkers only read the event; the list takes it by non-const reference
+// so that one list serves all three.
+void Event::writeOwn(BinaryWriter& out) const {
+    SaveWriter v(out);
+    const_cast<Event*>(this)->ownFields(v);
+}
+
+void Event::readOwn(BinaryReader& in) {
+    SaveReader v(in);
+    ownFields(v);
+}
+
+void Event::dumpOwn(nlohmann::json& j) const {
+    DumpWriter v(j);
+    const_cast<Event*>(this)->ownFields(v);
 }
 
 void Event::PostOwnRemoval() const { EventMng::Get().PostRemoval(id); }

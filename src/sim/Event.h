@@ -11,6 +11,7 @@
 class BinaryWriter;
 class BinaryReader;
 class Character;
+class FieldVisitor;
 class Regiment;
 class RegionOrgan;
 class Window;
@@ -62,17 +63,23 @@ public:
     virtual void setAmount(int) {}
     virtual void setFactor(double) {}
 
-    // Save record: the base fields, then the class's own.
+    // Save record: the base fields (Fields below), then the class's own.
     void write(BinaryWriter& out) const;
     // Reads the base fields (the type id was read by the manager), then own.
     void read(BinaryReader& in);
-    virtual void writeOwn(BinaryWriter&) const {}
-    virtual void readOwn(BinaryReader&) {}
+    // The world dump: the base fields, then the class's own, by name.
+    void dump(nlohmann::json& j) const;
+
+    // The class's own fields, listed once in save order for the save, the
+    // load and the dump (world/Fields.h); a subclass lists its base class's
+    // fields where the file has them. The three below walk this list; the
+    // classes not yet on a list override them instead.
+    virtual void ownFields(FieldVisitor&) {}
+    virtual void writeOwn(BinaryWriter& out) const;
+    virtual void readOwn(BinaryReader& in);
+    virtual void dumpOwn(nlohmann::json& j) const;
     virtual void writeMore(BinaryWriter&) const {}
     virtual void readMore(BinaryReader&) {}
-
-    // The class's own fields for the world dump, by name.
-    virtual void dumpOwn(nlohmann::json&) const {}
 
     std::int32_t id = 0;
     std::int32_t period = 0;
@@ -90,3 +97,7 @@ protected:
     // A one-shot asks to be deleted in the next removal phase.
     void PostOwnRemoval() const;
 };
+
+// The base record of every event: the type id (read by the manager to pick
+// the class, so not read again), id, period, group and counter.
+void Fields(FieldVisitor& v, Event& e);

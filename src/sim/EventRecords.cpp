@@ -1,41 +1,18 @@
-// Save fields of the events that carry more than the base record.
-#include <nlohmann/json.hpp>
-
+// The field lists of the events that carry more than the base record and
+// live in headers of their own kind.
 #include "sim/LifeCycleEvents.h"
 #include "sim/RelationEvents.h"
-#include "world/BinaryFile.h"
-#include "world/Character.h"
+#include "world/Fields.h"
 
-void ChildCharacterEvent::writeOwn(BinaryWriter& out) const {
-    WriteCharacterRef(out, mother);
-    WriteCharacterRef(out, father);
+void ChildCharacterEvent::ownFields(FieldVisitor& v) {
+    CharacterField(v, "mother", mother);
+    CharacterField(v, "father", father);
 }
 
-void ChildCharacterEvent::readOwn(BinaryReader& in) {
-    mother = ReadCharacterRef(in);
-    father = ReadCharacterRef(in);
-}
+void RegistCreateMarshalChild::ownFields(FieldVisitor& v) { v("birth_pending", birthPending); }
 
-void ChildCharacterEvent::dumpOwn(nlohmann::json& j) const {
-    j["mother"] = mother ? mother->id : -1;
-    j["father"] = father ? father->id : -1;
-}
-
-void RegistCreateMarshalChild::writeOwn(BinaryWriter& out) const { out.WriteBool(birthPending); }
-void RegistCreateMarshalChild::readOwn(BinaryReader& in) { birthPending = in.ReadBool(); }
-void RegistCreateMarshalChild::dumpOwn(nlohmann::json& j) const { j["birth_pending"] = birthPending; }
-
-void ChangeThinkingEvent::writeOwn(BinaryWriter& out) const {
-    out.WriteInt(ideology);
-    CharacterEvent::writeOwn(out);
-}
-
-void ChangeThinkingEvent::readOwn(BinaryReader& in) {
-    ideology = in.ReadInt();
-    CharacterEvent::readOwn(in);
-}
-
-void ChangeThinkingEvent::dumpOwn(nlohmann::json& j) const {
-    CharacterEvent::dumpOwn(j);
-    j["ideology"] = ideology;
+// The ideology comes before the person in the file.
+void ChangeThinkingEvent::ownFields(FieldVisitor& v) {
+    v("ideology", ideology);
+    CharacterEvent::ownFields(v);
 }

@@ -135,9 +135,7 @@ public:
         mother = m;
         father = f;
     }
-    void writeOwn(BinaryWriter& out) const override;
-    void readOwn(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) override;
 
     Character* mother = nullptr;
     Character* father = nullptr;
@@ -150,9 +148,7 @@ public:
     static constexpr int kTypeId = 100;
     RegistCreateMarshalChild() { Setup(kTypeId, 359, 0); }
     void fire() override;
-    void writeOwn(BinaryWriter& out) const override;
-    void readOwn(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) override;
 
     bool birthPending = false;
 };

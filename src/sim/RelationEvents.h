@@ -62,9 +62,7 @@ public:
     ChangeThinkingEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
     void setIdeology(int value) override { ideology = value; }
-    void writeOwn(BinaryWriter& out) const override;
-    void readOwn(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) override;
 
     int ideology = 0;
 };

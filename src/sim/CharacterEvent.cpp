@@ -8,16 +8,6 @@
 #include "world/GameExit.h"
 #include "world/WorldState.h"
 
-void WriteCharacterRef(BinaryWriter& out, const Character* c) { out.WriteInt(c ? c->id : -1); }
-
-Character* ReadCharacterRef(BinaryReader& in) {
-    const int id = in.ReadInt();
-    if (!in.Good()) return nullptr;
-    Character* c = WorldState::Get().FindAnyCharacter(id);
-    if (!c) GameExit::Quit(5, "an event names character " + std::to_string(id) + ", who is in no list");
-    return c;
-}
-
 void CharacterField(FieldVisitor& v, const char* key, Character*& who) {
     std::int32_t id = IdOf(who);
     v(key, id);

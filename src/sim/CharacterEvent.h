@@ -15,9 +15,3 @@ public:
 // finds the person in any list, and an id that names no one (-1 too) stops
 // the game with exit code 5 and yields null.
 void CharacterField(FieldVisitor& v, const char* key, Character*& who);
-
-// Writes a character reference as its id (-1 for none).
-void WriteCharacterRef(BinaryWriter& out, const Character* c);
-// Reads an id and finds the character in any list; an id that names no one
-// stops the game with exit code 5 and yields null.
-Character* ReadCharacterRef(BinaryReader& in);

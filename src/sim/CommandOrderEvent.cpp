@@ -1,17 +1,8 @@
 #include "sim/CommandOrderEvent.h"
 
-#include <nlohmann/json.hpp>
+#include "world/Fields.h"
 
-#include "world/BinaryFile.h"
-
-void CommandOrderEvent::writeOwn(BinaryWriter& out) const {
-    out.WriteInt(cost_);
-    writeMore(out);
+void CommandOrderEvent::ownFields(FieldVisitor& v) {
+    v("cost", cost_);
+    moreFields(v);
 }
-
-void CommandOrderEvent::readOwn(BinaryReader& in) {
-    cost_ = in.ReadInt();
-    readMore(in);
-}
-
-void CommandOrderEvent::dumpOwn(nlohmann::json& j) const { j["cost"] = cost_; }

@@ -9,9 +9,9 @@ public:
     int cost() const override { return cost_; }
     void setCost(int value) override { cost_ = value; }
     // Save record: the price first, then what the command adds.
-    void writeOwn(BinaryWriter& out) const final;
-    void readOwn(BinaryReader& in) final;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) final;
+    // The command's own fields after the price (world/Fields.h).
+    virtual void moreFields(FieldVisitor&) {}
 
 protected:
     int cost_ = 0;

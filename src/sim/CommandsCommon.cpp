@@ -1,5 +1,7 @@
 #include "sim/CommandsCommon.h"
 
+#include "world/Fields.h"
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -57,21 +59,22 @@ int AddFloor1(int value, int amount) { return ClampedAdd(value, amount, 1, INT_M
 
 void AddFriendliness(Character& c, int amount) { c.friendlinessBase = ClampedAdd(c.friendlinessBase, amount, 0, 100); }
 
-void WriteAreaRef(BinaryWriter& out, const RegionOrgan* area) { out.WriteInt(AreaSaveIndex(area)); }
-
-RegionOrgan* ReadAreaRef(BinaryReader& in) { return AreaOfSaveIndex(in.ReadInt()); }
-
 bool IsKingdomRegiment(const Regiment* regiment) { return OwningArea(regiment) != nullptr; }
 
-void WriteRegimentRef(BinaryWriter& out, const Regiment* regiment) {
-    out.WriteInt(IsKingdomRegiment(regiment) ? regiment->id : 0);
+void AreaField(FieldVisitor& v, const char* key, RegionOrgan*& area) {
+    std::int32_t index = AreaSaveIndex(area);
+    v(key, index);
+    if (v.Loads()) area = AreaOfSaveIndex(index);
 }
 
-Regiment* ReadRegimentRef(BinaryReader& in) {
-    const int id = in.ReadInt();
-    if (id <= 0) return nullptr;
-    Regiment* regiment = FindRegiment(id);
-    return IsKingdomRegiment(regiment) ? regiment : nullptr;
+void RegimentField(FieldVisitor& v, const char* key, Regiment*& regiment) {
+    std::int32_t id = IsKingdomRegiment(regiment) ? regiment->id : 0;
+    v(key, id);
+    if (!v.Loads()) return;
+    regiment = nullptr;
+    if (id <= 0) return;
+    Regiment* found = FindRegiment(id);
+    if (IsKingdomRegiment(found)) regiment = found;
 }
 
 Character* OfficerForRank(int rank) {

@@ -3,6 +3,8 @@
 // the officer-for-a-rank rule.
 #pragma once
 
+class FieldVisitor;
+
 #include <string>
 #include <vector>
 
@@ -42,19 +44,18 @@ int AddFloor1(int value, int amount);
 // The friendliness base moves within 0..100.
 void AddFriendliness(Character& c, int amount);
 
-// An area as its save index (see AreaSaveIndex).
-void WriteAreaRef(BinaryWriter& out, const RegionOrgan* area);
-RegionOrgan* ReadAreaRef(BinaryReader& in);
+// An area in a command's field list: its save index (see AreaSaveIndex),
+// shown as it is saved.
+void AreaField(FieldVisitor& v, const char* key, RegionOrgan*& area);
 
 // A regiment still held by one of the three areas (not disbanded, not
 // a Demon one).
 bool IsKingdomRegiment(const Regiment* regiment);
-// Regiment ids are reused once a regiment is disbanded, so a disbanded or
-// missing regiment is written as 0, which names none, lest a reload bind the
-// order to a newer regiment of the same id.
-void WriteRegimentRef(BinaryWriter& out, const Regiment* regiment);
-// The kingdom regiment of that id; null for 0 or an id no area holds.
-Regiment* ReadRegimentRef(BinaryReader& in);
+// A kingdom regiment in a command's field list. Regiment ids are reused
+// once a regiment is disbanded, so a disbanded or missing regiment is
+// written as 0, which names none, lest a reload bind the order to a newer
+// regiment of the same id; reading finds only a regiment an area holds.
+void RegimentField(FieldVisitor& v, const char* key, Regiment*& regiment);
 
 // The first kingdom officer of the rank outside every regiment; else a new
 // one of that rank (sex by the female rate), with no age, fame or assets

@@ -72,14 +72,12 @@ public:
 
     // The class's own fields, listed once in save order for the save, the
     // load and the dump (world/Fields.h); a subclass lists its base class's
-    // fields where the file has them. The three below walk this list; the
-    // classes not yet on a list override them instead.
+    // fields where the file has them (CommandOrderEvent: the price, then
+    // moreFields). The three below walk this list.
     virtual void ownFields(FieldVisitor&) {}
-    virtual void writeOwn(BinaryWriter& out) const;
-    virtual void readOwn(BinaryReader& in);
-    virtual void dumpOwn(nlohmann::json& j) const;
-    virtual void writeMore(BinaryWriter&) const {}
-    virtual void readMore(BinaryReader&) {}
+    void writeOwn(BinaryWriter& out) const;
+    void readOwn(BinaryReader& in);
+    void dumpOwn(nlohmann::json& j) const;
 
     std::int32_t id = 0;
     std::int32_t period = 0;

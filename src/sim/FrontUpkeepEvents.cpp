@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Fields.h"
+
+#include "sim/CommandsCommon.h"
 #include "sim/EconomyEvents.h"
 #include "sim/EventMng.h"
 #include "sim/Reports.h"
@@ -302,23 +305,13 @@ void ReplaceRegiment::describe(std::vector<DescribeLine>& lines) const {
     lines.push_back({regiment->name + "が" + where + "移動します", NeutralColor()});
 }
 
-void ReplaceRegiment::writeMore(BinaryWriter& out) const {
+void ReplaceRegiment::moreFields(FieldVisitor& v) {
     // Ids of disbanded regiments are handed out again: such a regiment is
     // written as 0, which names none, so a reload cannot move a newer one.
-    out.WriteInt(InService(regiment) ? regiment->id : 0);
-    out.WriteInt(toRear);
-}
-
-void ReplaceRegiment::readMore(BinaryReader& in) {
-    const int regimentId = in.ReadInt();
-    toRear = in.ReadInt();
-    regiment = regimentId != 0 ? FindRegiment(regimentId) : nullptr;
-}
-
-void ReplaceRegiment::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["regiment"] = InService(regiment) ? regiment->id : 0;
-    j["to_rear"] = toRear;
+    std::int32_t id = InService(regiment) ? regiment->id : 0;
+    v("regiment", id);
+    v("to_rear", toRear);
+    if (v.Loads()) regiment = id != 0 ? FindRegiment(id) : nullptr;
 }
 
 void AreaStanceOrder::fire() {
@@ -334,12 +327,12 @@ void AreaStanceOrder::describe(std::vector<DescribeLine>& lines) const {
         {stance_ == kStanceAttack ? "方面軍に積極的な攻撃を命じます" : "方面軍に防御優先を命じます", NeutralColor()});
 }
 
-void AreaStanceOrder::writeMore(BinaryWriter& out) const { out.WriteInt(AreaSaveIndex(area)); }
-void AreaStanceOrder::readMore(BinaryReader& in) { area = AreaOfSaveIndex(in.ReadInt()); }
-
-void AreaStanceOrder::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["area"] = area ? area->RegionId() : -1;
+// The file holds the area's save index; the dump shows its region id.
+void AreaStanceOrder::moreFields(FieldVisitor& v) {
+    if (v.Saves())
+        commands::AreaField(v, "area", area);
+    else
+        v.Shown("area", area ? area->RegionId() : -1);
 }
 
 AdvancingTactics::AdvancingTactics() : AreaStanceOrder(kStanceAttack) {
@@ -383,7 +376,5 @@ void ForceReplaceOfficer::describe(std::vector<DescribeLine>& lines) const {
     if (officer) lines.push_back({officer->fullName + "を別な連隊の士官と交代させます", NeutralColor()});
 }
 
-void ForceReplaceOfficer::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["character"] = officer ? officer->id : -1;
-}
+// The officer is picked again when the command fires; only the dump shows him.
+void ForceReplaceOfficer::moreFields(FieldVisitor& v) { v.Shown("character", IdOf(officer)); }

@@ -38,9 +38,7 @@ public:
     void setRegiment(Regiment* r) override { regiment = r; }
     void setToRear(int value) override { toRear = value; }
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
 
     Regiment* regiment = nullptr;
     int toRear = 0;
@@ -53,9 +51,7 @@ public:
     void fire() override;
     void setArea(RegionOrgan* a) override { area = a; }
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
 
     RegionOrgan* area = nullptr;
 
@@ -124,7 +120,7 @@ public:
     void fire() override;
     void setCharacter(Character* c) override { officer = c; }
     void describe(std::vector<DescribeLine>& lines) const override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
 
     Character* officer = nullptr;
 };

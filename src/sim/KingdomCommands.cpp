@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Fields.h"
+
 #include "sim/CommandsCommon.h"
 #include "world/BinaryFile.h"
 #include "world/Character.h"
@@ -110,13 +112,7 @@ void ChangeGold::describe(std::vector<DescribeLine>& lines) const {
         AddLine(lines, "予算", NeutralColor());
 }
 
-void ChangeGold::writeMore(BinaryWriter& out) const { out.WriteInt(amount); }
-void ChangeGold::readMore(BinaryReader& in) { amount = in.ReadInt(); }
-
-void ChangeGold::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["amount"] = amount;
-}
+void ChangeGold::moreFields(FieldVisitor& v) { v("amount", amount); }
 
 void ChangeBudgetPercent::fire() {
     FinanceState& finance = FinanceState::Get();
@@ -134,13 +130,7 @@ void ChangeBudgetPercent::describe(std::vector<DescribeLine>& lines) const {
     AddLine(lines, text, NeutralColor());
 }
 
-void ChangeBudgetPercent::writeMore(BinaryWriter& out) const { out.WriteReal(factor); }
-void ChangeBudgetPercent::readMore(BinaryReader& in) { factor = in.ReadReal(); }
-
-void ChangeBudgetPercent::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["factor"] = factor;
-}
+void ChangeBudgetPercent::moreFields(FieldVisitor& v) { v("factor", factor); }
 
 // ---- Fairy Kingdom -----------------------------------------------------------------------
 

@@ -59,9 +59,7 @@ public:
     void setAmount(int value) override { amount = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
     int amount = 0;
 };
 
@@ -73,9 +71,7 @@ public:
     void setFactor(double value) override { factor = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
     double factor = 0.0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Fields.h"
+
 #include "sim/CommandsCommon.h"
 #include "sim/CharacterEvent.h"
 #include "sim/EventMng.h"
@@ -48,20 +50,9 @@ void ChangeFriendly::describe(std::vector<DescribeLine>& lines) const {
     AddTrendLine(lines, character->fullName + "の友好度が", TrendOf(amount), kRise, kFall);
 }
 
-void ChangeFriendly::writeMore(BinaryWriter& out) const {
-    WriteCharacterRef(out, character);
-    out.WriteInt(amount);
-}
-
-void ChangeFriendly::readMore(BinaryReader& in) {
-    character = ReadCharacterRef(in);
-    amount = in.ReadInt();
-}
-
-void ChangeFriendly::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["character"] = character ? character->id : -1;
-    j["amount"] = amount;
+void ChangeFriendly::moreFields(FieldVisitor& v) {
+    CharacterField(v, "character", character);
+    v("amount", amount);
 }
 
 // ---- fame and assets -------------------------------------------------------------

@@ -27,9 +27,7 @@ public:
     ChangeFriendly() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
 };
 
 // Fame by an amount, or, without one, scaled by a factor.

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Fields.h"
+
 #include "sim/CommandsCommon.h"
 #include "sim/EventMng.h"
 #include "sim/FrontUpkeepEvents.h"
@@ -92,20 +94,9 @@ void MoveRegiment::describe(std::vector<DescribeLine>& lines) const {
         AddLine(lines, regiment->name + "を" + destination->Name() + "に移動させます", NeutralColor());
 }
 
-void MoveRegiment::writeMore(BinaryWriter& out) const {
-    WriteRegimentRef(out, regiment);
-    WriteAreaRef(out, destination);
-}
-
-void MoveRegiment::readMore(BinaryReader& in) {
-    regiment = ReadRegimentRef(in);
-    destination = ReadAreaRef(in);
-}
-
-void MoveRegiment::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["regiment"] = IsKingdomRegiment(regiment) ? regiment->id : 0;
-    j["destination"] = AreaSaveIndex(destination);
+void MoveRegiment::moreFields(FieldVisitor& v) {
+    RegimentField(v, "regiment", regiment);
+    AreaField(v, "destination", destination);
 }
 
 // ---- forming a regiment -------------------------------------------------------------------------
@@ -145,20 +136,9 @@ void CreateNewRegiment::describe(std::vector<DescribeLine>& lines) const {
         AddLine(lines, area->Name() + "で新しい" + RegimentClassName(regimentClass) + "を編成します", NeutralColor());
 }
 
-void CreateNewRegiment::writeMore(BinaryWriter& out) const {
-    WriteAreaRef(out, area);
-    out.WriteInt(regimentClass);
-}
-
-void CreateNewRegiment::readMore(BinaryReader& in) {
-    area = ReadAreaRef(in);
-    regimentClass = in.ReadInt();
-}
-
-void CreateNewRegiment::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["area"] = AreaSaveIndex(area);
-    j["regiment_class"] = regimentClass;
+void CreateNewRegiment::moreFields(FieldVisitor& v) {
+    AreaField(v, "area", area);
+    v("regiment_class", regimentClass);
 }
 
 // ---- breaking up -------------------------------------------------------------------------------------
@@ -189,18 +169,7 @@ void ChangeOrganDoctrine::describe(std::vector<DescribeLine>& lines) const {
         AddLine(lines, area->Name() + "の戦術を" + ResearchMng::DoctrineName(doctrine) + "に変更します", NeutralColor());
 }
 
-void ChangeOrganDoctrine::writeMore(BinaryWriter& out) const {
-    WriteAreaRef(out, area);
-    out.WriteInt(doctrine);
-}
-
-void ChangeOrganDoctrine::readMore(BinaryReader& in) {
-    area = ReadAreaRef(in);
-    doctrine = in.ReadInt();
-}
-
-void ChangeOrganDoctrine::dumpOwn(nlohmann::json& j) const {
-    CommandOrderEvent::dumpOwn(j);
-    j["area"] = AreaSaveIndex(area);
-    j["doctrine"] = doctrine;
+void ChangeOrganDoctrine::moreFields(FieldVisitor& v) {
+    AreaField(v, "area", area);
+    v("doctrine", doctrine);
 }

@@ -47,9 +47,7 @@ public:
     void setArea(RegionOrgan* value) override { destination = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
     Regiment* regiment = nullptr;
     RegionOrgan* destination = nullptr;
 };
@@ -66,9 +64,7 @@ public:
     void setRegimentClass(int value) override { regimentClass = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
     RegionOrgan* area = nullptr;
     int regimentClass = 0;
 };
@@ -101,9 +97,7 @@ public:
     void setDoctrine(int value) override { doctrine = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
-    void writeMore(BinaryWriter& out) const override;
-    void readMore(BinaryReader& in) override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void moreFields(FieldVisitor& v) override;
     RegionOrgan* area = nullptr;
     int doctrine = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Fields.h"
+
 #include "sim/Battle.h"
 #include "platform/Random.h"
 #include "world/Character.h"
@@ -144,7 +146,8 @@ void StrategicAdvantageEvent::fire() {
     warfare::Weigh(*area_);
 }
 
-void StrategicAdvantageEvent::dumpOwn(nlohmann::json& j) const { j["area"] = area_->RegionId(); }
+// The area comes with the class; only the dump shows it.
+void StrategicAdvantageEvent::ownFields(FieldVisitor& v) { v.Shown("area", area_->RegionId()); }
 
 EastStrategicAdvantageEvent::EastStrategicAdvantageEvent() : StrategicAdvantageEvent(EastArea()) {
     Setup(kTypeId, 0, 3);

@@ -11,7 +11,7 @@ class RegionOrgan;
 class StrategicAdvantageEvent : public Event {
 public:
     void fire() override;
-    void dumpOwn(nlohmann::json& j) const override;
+    void ownFields(FieldVisitor& v) override;
 
     RegionOrgan& Area() const { return *area_; }
 

@@ -2,24 +2,33 @@
 // world dump all walk the same list, so a field is named once.
 //
 // Adding a record: write its list beside the record, in save order, with the
-// dump's key for each field:
+// dump's key for each field, and declare it in the record's header:
 //
 //     void Fields(FieldVisitor& v, Regiment& r) {
-//         v("class", r.regimentClass);          // int32, real, flag byte, text
-//         v("officers", r.officers);            // a count, then the elements
-//         v.Person("commander", r.commander, PersonBook::kDemon);  // id, -1
-//         if (v.Saves()) v("stance", r.stance);  // a second copy the dump leaves out
-//         v.Shown("melee", r.melee);            // only the dump shows it
+//         v("class", r.regimentClass);         // int32, real, flag byte, text
+//         v("officers", r.officers);           // a vector: a count, then each
+//         v.Person("king", c.king, PersonBook::kKingdom);  // an id, -1 none
+//         if (v.Saves()) v("stance", a.stance);  // a copy the dump leaves out
+//         v.Shown("melee", r.melee);           // only the dump shows it
 //     }
 //
-// and walk it with Save(out, record), Load(in, record) or Dump(record). A
-// fixed array (std::array) has no count in the file; a std::vector has one.
-// A nested record is any type with its own Fields; it becomes an object in
-// the dump. Keep widths and order exactly as the file has them: the list is
-// the file format.
+// and walk it with Save(out, record), Load(in, record), Dump(record) or
+// DumpInto(json, record). A std::array has no count in the file; a
+// std::vector has one. A nested record is any type with its own Fields; it
+// becomes an object in the dump. Keep widths and order exactly as the file
+// has them: the list is the file format.
 //
-// Adding an event class: the same list goes in its ownFields override (see
-// sim/Event.h), after the base record's fields.
+// Adding an event class: state its type id (`static constexpr int kTypeId`,
+// passed to Setup), add a row for it to sim/EventFactory.cpp, and list its
+// own fields in an ownFields override (a command: moreFields, after the
+// price), calling its base class's list where the file has it. People are
+// CharacterField, areas AreaField and regiments RegimentField
+// (sim/CharacterEvent.h, sim/CommandsCommon.h):
+//
+//     void ChangeFriendly::moreFields(FieldVisitor& v) {
+//         CharacterField(v, "character", character);
+//         v("amount", amount);
+//     }
 #pragma once
 
 #include <array>

@@ -142,11 +142,14 @@ std::string InvariantChecker::CheckRealm() const {
         if (std::string p = CheckPost(central.Holder(post), post, -1, what); !p.empty()) return p;
 
     std::set<int> pendingMoves;
+    std::set<const RegionOrgan*> pendingStances, pendingRegiments;
     EventMng::Get().ForEach([&](const Event& e) {
         if (const auto* move = dynamic_cast<const ReplaceRegiment*>(&e); move && move->regiment)
             pendingMoves.insert(move->regiment->id);
         if (const auto* move = dynamic_cast<const MoveRegiment*>(&e); move && move->regiment)
             pendingMoves.insert(move->regiment->id);
+        if (const auto* order = dynamic_cast<const AreaStanceOrder*>(&e)) pendingStances.insert(order->area);
+        if (const auto* order = dynamic_cast<const CreateNewRegiment*>(&e)) pendingRegiments.insert(order->area);
     });
 
     const WorldState& w = WorldState::Get();
@@ -160,6 +163,14 @@ std::string InvariantChecker::CheckRealm() const {
             if (std::string p = CheckPost(area->Holder(post), post, area->RegionId(), (name + " " + what).c_str());
                 !p.empty())
                 return p;
+        // The menus read these marks to show an order as under way; each
+        // must stand exactly while its order waits.
+        if (area->stancePending != (pendingStances.count(area) > 0))
+            return name + " has its stance order mark " +
+                   (area->stancePending ? "set with no order pending" : "clear with an order pending");
+        if (area->newRegimentPending != (pendingRegiments.count(area) > 0))
+            return name + " has its new regiment mark " +
+                   (area->newRegimentPending ? "set with no regiment forming" : "clear with a regiment forming");
         for (const auto& r : area->regiments) {
             if (std::string p = CheckRegiment(*r, true, byId_); !p.empty()) return name + ": " + p;
             if (r->advanceScheduled != (pendingMoves.count(r->id) > 0))

@@ -282,6 +282,12 @@ void ReplaceOfficer::fire() {
 
 // ---- orders -------------------------------------------------------------------------------
 
+void ReplaceRegiment::registered() {
+    if (!regiment) return;
+    toRear = regiment->rear == kRegimentRear ? kRegimentFront : kRegimentRear;
+    regiment->advanceScheduled = true;
+}
+
 void ReplaceRegiment::fire() {
     // A regiment disbanded on the march arrives nowhere.
     if (InService(regiment)) {
@@ -319,6 +325,10 @@ void ReplaceRegiment::dumpOwn(nlohmann::json& j) const {
     CommandOrderEvent::dumpOwn(j);
     j["regiment"] = InService(regiment) ? regiment->id : 0;
     j["to_rear"] = toRear;
+}
+
+void AreaStanceOrder::registered() {
+    if (area) area->stancePending = true;
 }
 
 void AreaStanceOrder::fire() {

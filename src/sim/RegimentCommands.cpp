@@ -72,6 +72,10 @@ void AllRegimentDefence::describe(std::vector<DescribeLine>& lines) const {
 
 // ---- moving between areas -------------------------------------------------------------------
 
+void MoveRegiment::registered() {
+    if (regiment) regiment->advanceScheduled = true;
+}
+
 void MoveRegiment::fire() {
     // A regiment disbanded while it marched arrives nowhere.
     RegionOrgan* from = OwningArea(regiment);
@@ -109,6 +113,10 @@ void MoveRegiment::dumpOwn(nlohmann::json& j) const {
 }
 
 // ---- forming a regiment -------------------------------------------------------------------------
+
+void CreateNewRegiment::registered() {
+    if (area) area->newRegimentPending = true;
+}
 
 void CreateNewRegiment::fire() {
     if (area && regimentClass >= kClassInfantry && regimentClass <= kClassMagicTroops) {

@@ -42,6 +42,8 @@ public:
     }
     void setRegiment(Regiment* value) override { regiment = value; }
     void setArea(RegionOrgan* value) override { destination = value; }
+    // Marks the regiment as moving.
+    void registered() override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void writeMore(BinaryWriter& out) const override;
@@ -60,6 +62,8 @@ public:
     }
     void setArea(RegionOrgan* value) override { area = value; }
     void setRegimentClass(int value) override { regimentClass = value; }
+    // Marks the area's new regiment as pending.
+    void registered() override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void writeMore(BinaryWriter& out) const override;

@@ -103,7 +103,9 @@ std::string CheckRegiment(const Regiment& r, bool kingdom,
                           const std::unordered_map<int, const Character*>& byId) {
     const auto who = [&r] { return "regiment " + std::to_string(r.id) + " (" + r.name + ")"; };
     if (r.loss < 0 || r.loss > 10000) return who() + " has loss " + std::to_string(r.loss);
-    if (r.commandControl < 0 || r.commandControl > 10000)
+    // Rest and battles stop at 10000, but officers who get on well lift it
+    // up to 15000.
+    if (r.commandControl < 0 || r.commandControl > 15000)
         return who() + " has command and control " + std::to_string(r.commandControl);
     const int top = kingdom ? 300 : 150;
     if (r.strategicAdvantage < 50 || r.strategicAdvantage > top)

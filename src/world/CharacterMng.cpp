@@ -240,6 +240,18 @@ void CharacterMng::DismissFrontCommander(Character& commander) {
     RefreshOnAppointment(commander);
 }
 
+void CharacterMng::ReplaceGovernor(Character& governor) {
+    FillGovernor(governor.region);
+    governor.role->post = kPostNone;
+    RefreshOnAppointment(governor);
+}
+
+void CharacterMng::ReplacePrimeMinister(Character& minister) {
+    FillPrimeMinister(minister.region);
+    minister.role->post = kPostNone;
+    RefreshOnAppointment(minister);
+}
+
 void CharacterMng::ShiftIdeology(int weight) {
     if (weight <= 0) return;
     if (platform::Draw(10000 / weight - 1) != 0) return;

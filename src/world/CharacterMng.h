@@ -35,6 +35,12 @@ public:
     void FillPost(Character& leaver);
     // Replaces a front commander who stays in play without a post.
     void DismissFrontCommander(Character& commander);
+    // A governor is replaced by the governor rule for the region and becomes
+    // a plain politician, still in play.
+    void ReplaceGovernor(Character& governor);
+    // A governor becomes prime minister (the governorship refilled) and the
+    // old prime minister a plain politician, still in play.
+    void ReplacePrimeMinister(Character& minister);
 
     // A regiment won back `weight` loss points today: perhaps someone of
     // the kingdom changes ideology.

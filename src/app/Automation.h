@@ -23,6 +23,15 @@ struct ScreenshotRequest {
 struct FrameTimes {
     long frames = 0;
     double worstUpdateSeconds = 0;
+    // With keepWholeFrames, every frame that starts on the in-game screen,
+    // the first one included, whole: input, update, drawing, the end of the
+    // frame and presenting; in seconds, in order, with the day it began on.
+    // The processor time of each is kept too: on a machine shared with other
+    // work the wall time also counts the moments the game was not running.
+    bool keepWholeFrames = false;
+    std::vector<double> wholeFrameSeconds;
+    std::vector<double> wholeFrameCpuSeconds;
+    std::vector<std::uint32_t> wholeFrameDays;
 };
 
 struct Options {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "app/Invariants.h"
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
+#include "screens/SettingEffects.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "sim/Endings.h"
@@ -117,10 +119,7 @@ int RunGame(const Options& given) {
     WorldState::Get().RebuildDateText();
 
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
-    if (options.loadSlot) {
-        GameSetting::Get().saveFilePath = "data/save/savedata" + std::to_string(*options.loadSlot) + ".sav";
-        scenes.RequestScene(kSceneLoadGame);
-    }
+    if (options.loadSlot) RequestLoad("data/save/savedata" + std::to_string(*options.loadSlot) + ".sav");
 
     Autoplayer autoplayer(seed);
     InvariantChecker invariants;
@@ -141,6 +140,12 @@ int RunGame(const Options& given) {
                       << '\n';
             break;
         }
+        const bool wholeFrameTimed = options.frameTimes && options.frameTimes->keepWholeFrames &&
+                                     scenes.currentSceneId == kSceneInGame;
+        const std::uint32_t frameDay = WorldState::Get().day;
+        const auto frameStart =
+            wholeFrameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+        const std::clock_t frameCpuStart = wholeFrameTimed ? std::clock() : 0;
         // Without drawing, clearing and presenting the off-screen surface would
         // be most of a frame's cost for nothing.
         if (!options.noDraw) platform::ClearScreen();
@@ -170,8 +175,20 @@ int RunGame(const Options& given) {
                 std::cerr << "vantor-keep: screenshot " << shot.path << ": " << error << '\n';
         }
         scenes.EndOfFrame();
+        const int sceneBefore = scenes.currentSceneId;
         scenes.SwitchSceneIfRequested();
+        // A new screen is drawn once as it opens, still in the frame that
+        // left the old one: the first drawing of every text and picture on it
+        // is costly, and the new screen's first frame would stutter.
+        if (!options.noDraw && scenes.currentSceneId != sceneBefore) scenes.DrawWindows();
         if (!options.noDraw) platform::Present();
+        if (wholeFrameTimed) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - frameStart;
+            options.frameTimes->wholeFrameSeconds.push_back(spent.count());
+            options.frameTimes->wholeFrameCpuSeconds.push_back(static_cast<double>(std::clock() - frameCpuStart) /
+                                                               CLOCKS_PER_SEC);
+            options.frameTimes->wholeFrameDays.push_back(frameDay);
+        }
         windowOpen = platform::ProcessMessages();
         ++frame;
         if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && WorldState::Get().day != checkedDay) {

@@ -1,10 +1,14 @@
 #include "app/Scenes.h"
 
-#include "sim/NewGame.h"
-#include "sim/EventMng.h"
 #include "platform/Platform.h"
+#include "screens/HelpWindow.h"
 #include "screens/MainWindows.h"
 #include "screens/StatePages.h"
+#include "sim/EventMng.h"
+#include "sim/NewGame.h"
+#include "ui/Input.h"
+#include "ui/PopUps.h"
+#include "ui/Resources.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
 
@@ -32,6 +36,8 @@ void GameScreens::OpenPersonPage(Character* c) { CharacterStateWindowControler::
 
 void OpeningSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<StartMainWindow>(), 0, 0, 800, 600);
+    // A load that failed says why on the title it led back to.
+    if (const std::string notice = TakeTitleNotice(); !notice.empty()) RaiseReport(1, "報告", notice);
 }
 
 LoadingSceneMng::LoadingSceneMng() { platform::SetAsyncLoad(true); }
@@ -46,6 +52,7 @@ void LoadingSceneMng::Update() {
     switch (step_) {
         case 0:
             FitPortraits();
+            PrepareCommonGlyphs();
             step_ = 1;
             break;
         case 1:
@@ -63,6 +70,7 @@ void LoadFileSceneMng::Update() {
     switch (step_) {
         case 0:
             FitPortraits();
+            PrepareCommonGlyphs();
             step_ = 1;
             break;
         case 1:
@@ -82,7 +90,10 @@ void OnGameSceneMng::Enter(SceneMng& scenes) {
     if (letTimeRun_) WorldState::Get().running = true;
 }
 
-void OnGameSceneMng::Update() { EventMng::Get().RunFrame(); }
+void OnGameSceneMng::Update() {
+    if (Input().KeyReleased(platform::kKeyF1)) ToggleHelp();
+    EventMng::Get().RunFrame();
+}
 
 void EndingSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<EndingMainWindow>(), 0, 0, 800, 600);

@@ -1,10 +1,13 @@
 #include "app/WorldDump.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
-#include "ui/SceneMng.h"
+#include "platform/Platform.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "ui/SceneMng.h"
 #include "ui/Window.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -113,10 +116,26 @@ json DumpSettings() {
             {"save_path", s.saveFilePath},   {"autosave_span", s.autosaveSpan}};
 }
 
+// Each window with the texts it draws, caught as it is drawn once more: what
+// the player reads, after wrapping and cutting. Drawing takes the message
+// log's new entries into the log, so this comes after everything else.
 json DumpWindows() {
     json out = json::array();
-    for (const auto& w : SceneMng::Get().windows)
-        out.push_back({{"class", w->ClassName()}, {"x", w->x}, {"y", w->y}, {"w", w->width}, {"h", w->height}});
+    std::vector<std::string> lines;
+    for (const auto& w : SceneMng::Get().windows) {
+        lines.clear();
+        platform::SetTextSink(&lines);
+        w->DrawBack();
+        w->DrawObjects();
+        w->DrawHover();
+        platform::SetTextSink(nullptr);
+        out.push_back({{"class", w->ClassName()},
+                       {"x", w->x},
+                       {"y", w->y},
+                       {"w", w->width},
+                       {"h", w->height},
+                       {"lines", lines}});
+    }
     return out;
 }
 
@@ -164,9 +183,9 @@ json DumpWorld(const DumpContext& context) {
     j["research"] = DumpResearch();
     j["facilities"] = {{"academy", facilities.academy}, {"temple", facilities.temple}};
     j["events"] = DumpEvents();
-    j["windows"] = DumpWindows();
     j["modal"] = scenes.modalWindow ? json(scenes.modalWindow->ClassName()) : json(nullptr);
     j["ending"] = Endings::Reached();
+    j["windows"] = DumpWindows();
     return j;
 }
 

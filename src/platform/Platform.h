@@ -95,8 +95,15 @@ int CreateFont(const std::string& faceName, int size);
 // Draws `text` with its top-left at (x, y). Rendered texts are cached per
 // font; a text not drawn for a few hundred frames is dropped again.
 void DrawString(int x, int y, const std::string& text, int color, int font);
+// While a sink is set, every text DrawString draws is also appended to it,
+// in drawing order: the world dump and the tests read what the player
+// reads. Null (the default) stops it.
+void SetTextSink(std::vector<std::string>* sink);
 // Width in pixels of `text` drawn in `font` (0 for an invalid font).
 int GetTextWidth(const std::string& text, int font);
+// Loads and renders the glyphs of every character of `text` now (a loading
+// screen's time), so the first texts drawn with them later cost little.
+void PrepareGlyphs(const std::string& text, int font);
 int GetFontHeight(int font);
 
 // ---- input -----------------------------------------------------------------
@@ -118,6 +125,7 @@ void ReadKeyboard(std::uint8_t keys[256]);
 constexpr int kKeyEscape = 0x01;
 constexpr int kKeyEnter = 0x1C;
 constexpr int kKeySpace = 0x39;
+constexpr int kKeyF1 = 0x3B;
 constexpr int kKeyUp = 0xC8;
 constexpr int kKeyLeft = 0xCB;
 constexpr int kKeyRight = 0xCD;

@@ -1,10 +1,16 @@
 // Fonts and text: the process's font registrations, the system font lookup,
 // font handles and the caches that make drawing the same texts every frame
 // cheap.
+//
+// A new text is drawn from the font's glyphs, each loaded and rendered once
+// and kept: the kit's own glyph cache holds 256 glyphs, so with Japanese
+// text it loads nearly every glyph again for every new text, and a report
+// of a few lines cost several milliseconds to measure and draw.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -42,11 +48,22 @@ struct CachedWidth {
     std::uint64_t lastUsed = 0;
 };
 
+// One glyph as the kit lays it out and renders it alone: its extent from
+// the pen position and its advance, and its picture (white, with alpha), whose
+// left edge lies at min(0, minx) from the pen.
+struct Glyph {
+    int minx = 0, maxx = 0, advance = 0;
+    SDL_Surface* picture = nullptr;
+    bool pictureTried = false;
+};
+
 struct Font {
     TTF_Font* ttf = nullptr;
     std::string key;
+    bool kerning = false;
     std::unordered_map<std::string, CachedText> texts;
     std::unordered_map<std::string, CachedWidth> widths;
+    std::unordered_map<char32_t, Glyph> glyphs;
 };
 
 // Texts unused for this many frames are dropped; the caps bound memory when
@@ -178,6 +195,102 @@ void MakeRoom(Map& map, size_t cap, std::uint64_t frame) {
     if (map.size() >= cap) DropOlderThan(map, frame + 1);  // everything
 }
 
+// The characters of a UTF-8 text; a broken sequence is one U+FFFD, as the
+// kit reads it.
+std::vector<char32_t> Decode(const std::string& text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        char32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+        bool whole = length > 0 && lead < 0xF8 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        out.push_back(whole ? c : 0xFFFD);
+        i += whole ? length : 1;
+    }
+    return out;
+}
+
+Glyph& GlyphOf(Font& font, char32_t c) {
+    auto [it, added] = font.glyphs.try_emplace(c);
+    if (added) {
+        int miny = 0, maxy = 0;
+        TTF_GlyphMetrics32(font.ttf, static_cast<Uint32>(c), &it->second.minx, &it->second.maxx, &miny, &maxy,
+                           &it->second.advance);
+    }
+    return it->second;
+}
+
+SDL_Surface* PictureOf(Font& font, char32_t c) {
+    Glyph& glyph = GlyphOf(font, c);
+    if (!glyph.pictureTried) {
+        glyph.pictureTried = true;
+        glyph.picture = TTF_RenderGlyph32_Blended(font.ttf, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+        if (glyph.picture) SDL_SetSurfaceBlendMode(glyph.picture, SDL_BLENDMODE_BLEND);
+    }
+    return glyph.picture;
+}
+
+// Where each character's pen stands and the text's extent, laid out the way
+// the kit lays out a line.
+struct Layout {
+    std::vector<int> pens;
+    int minx = 0, maxx = 0;
+    int Width() const { return maxx - minx; }
+};
+
+Layout LayOut(Font& font, const std::vector<char32_t>& chars) {
+    Layout layout;
+    layout.pens.reserve(chars.size());
+    int x = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (font.kerning && i > 0)
+            x += TTF_GetFontKerningSizeGlyphs32(font.ttf, static_cast<Uint32>(chars[i - 1]),
+                                                static_cast<Uint32>(chars[i]));
+        const Glyph& glyph = GlyphOf(font, chars[i]);
+        layout.pens.push_back(x);
+        layout.minx = std::min(layout.minx, x + glyph.minx);
+        layout.maxx = std::max(layout.maxx, x + std::max(glyph.maxx, glyph.advance));
+        x += glyph.advance;
+    }
+    return layout;
+}
+
+// The text in white with alpha, put together from the glyphs' pictures.
+SDL_Surface* RenderFromGlyphs(Font& font, const std::string& text) {
+    const std::vector<char32_t> chars = Decode(text);
+    const Layout layout = LayOut(font, chars);
+    int height = TTF_FontHeight(font.ttf);
+    for (char32_t c : chars)
+        if (SDL_Surface* picture = PictureOf(font, c)) height = std::max(height, picture->h);
+    const int width = std::max(layout.Width(), 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        SDL_Surface* picture = PictureOf(font, chars[i]);
+        if (!picture) continue;
+        SDL_Rect at{layout.pens[i] + std::min(0, GlyphOf(font, chars[i]).minx) - layout.minx, 0, picture->w,
+                    picture->h};
+        SDL_BlitSurface(picture, nullptr, surface, &at);
+    }
+    // Blending darkened the colour of faint edges with the empty background;
+    // the text is white throughout and only its alpha says where the ink is.
+    if (SDL_LockSurface(surface) == 0) {
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) row[x] |= 0x00FFFFFFu;
+        }
+        SDL_UnlockSurface(surface);
+    }
+    return surface;
+}
+
 }  // namespace
 
 namespace detail {
@@ -185,6 +298,7 @@ namespace detail {
 void ShutdownText() {
     for (auto& font : Fonts()) {
         for (auto& [text, cached] : font.texts) SDL_DestroyTexture(cached.texture);
+        for (auto& [c, glyph] : font.glyphs) SDL_FreeSurface(glyph.picture);
         if (font.ttf) TTF_CloseFont(font.ttf);
     }
     Fonts().clear();
@@ -254,21 +368,32 @@ int CreateFont(const std::string& faceName, int size) {
     Font font;
     font.ttf = ttf;
     font.key = key;
+    // Only a font with kerning pairs pays for asking about every pair.
+    font.kerning = TTF_GetFontKerningSizeGlyphs32(ttf, 'A', 'V') != 0 || TTF_GetFontKerningSizeGlyphs32(ttf, 'T', 'o') != 0;
     fonts.push_back(std::move(font));
     return static_cast<int>(fonts.size() - 1);
 }
+
+namespace {
+
+std::vector<std::string>* g_textSink = nullptr;
+
+}  // namespace
+
+void SetTextSink(std::vector<std::string>* sink) { g_textSink = sink; }
 
 void DrawString(int x, int y, const std::string& text, int color, int font) {
     if (!detail::Running() || text.empty()) return;
     Font* f = FindFont(font);
     if (!f) return;
+    if (g_textSink) g_textSink->push_back(text);
     auto& state = detail::GetState();
     auto it = f->texts.find(text);
     if (it == f->texts.end()) {
         MakeRoom(f->texts, kMaxTextsPerFont, state.frame);
         // Rendered once in white and tinted per draw: one texture serves
         // every colour the text is shown in.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f->ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = RenderFromGlyphs(*f, text);
         if (!surface) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(state.renderer, surface);
         const int w = surface->w, h = surface->h;
@@ -293,11 +418,17 @@ int GetTextWidth(const std::string& text, int font) {
         it->second.lastUsed = frame;
         return it->second.width;
     }
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f->ttf, text.c_str(), &w, &h) != 0) return 0;
+    // Texts are drawn from their glyphs, so they are measured from them too.
+    const int w = LayOut(*f, Decode(text)).Width();
     MakeRoom(f->widths, kMaxWidthsPerFont, frame);
     f->widths.emplace(text, CachedWidth{w, frame});
     return w;
+}
+
+void PrepareGlyphs(const std::string& text, int font) {
+    Font* f = FindFont(font);
+    if (!f || !detail::Running()) return;
+    for (char32_t c : Decode(text)) PictureOf(*f, c);
 }
 
 int GetFontHeight(int font) {

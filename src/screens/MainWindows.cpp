@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "platform/Platform.h"
+#include "screens/EventMessageWindow.h"
+#include "screens/HelpWindow.h"
+#include "sim/Endings.h"
+#include "sim/SaveGame.h"
+#include "ui/CharacterText.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
-#include "sim/Endings.h"
-#include "platform/Platform.h"
-#include "ui/CharacterText.h"
-#include "screens/EventMessageWindow.h"
 #include "ui/HoverEffects.h"
 #include "ui/Object.h"
 #include "ui/PopUps.h"
@@ -16,13 +18,14 @@
 #include "ui/Widgets.h"
 #include "ui/WidgetsSettings.h"
 #include "world/GameSetting.h"
+#include "world/WorldState.h"
 
 namespace {
 
 // A clickable text centred on x = centre, yellow while hovered, running
 // `action` when clicked.
-void AddCentredEntry(Window& window, const std::string& text, int font, double centre, double y, double height,
-                     std::unique_ptr<Effect> action) {
+Object* AddCentredEntry(Window& window, const std::string& text, int font, double centre, double y, double height,
+                        std::unique_ptr<Effect> action) {
     auto entry = std::make_unique<ClickableStringObj>();
     entry->label = text;
     entry->font = font;
@@ -32,7 +35,7 @@ void AddCentredEntry(Window& window, const std::string& text, int font, double c
     entry->height = height;
     entry->AddHoverAction(std::make_unique<ChangeFontColorEffect>(entry.get()));
     entry->AddLeftAction(std::move(action));
-    window.AddObject(std::move(entry));
+    return window.AddObject(std::move(entry));
 }
 
 void AddText(Window& window, const std::string& text, int font, int color, double x, double y) {
@@ -43,6 +46,26 @@ void AddText(Window& window, const std::string& text, int font, int color, doubl
     line->x = x;
     line->y = y;
     window.AddObject(std::move(line));
+}
+
+// Beside a title's load entry, what its slot holds: the date of the save,
+// "空き" (the entry then greyed and deaf to the mouse) or, for a file whose
+// start cannot be read, "読み込めません" (a click then says why).
+void AddSlotState(Window& window, Object& entry, const SaveSlotSummary& slot) {
+    std::string text;
+    int color = Colors().skyBlue;
+    if (!slot.present) {
+        text = "空き";
+        color = Grey();
+        entry.color0 = Grey();
+        entry.leftClickable = entry.rightClickable = entry.hoverable = false;
+    } else if (!slot.readable) {
+        text = "読み込めません";
+        color = Colors().red;
+    } else {
+        text = WorldState::FormatDate(slot.day, true);
+    }
+    AddText(window, text, Font14(), color, entry.x + entry.width + 16, entry.y + 6);
 }
 
 constexpr double kOptionX[5] = {56, 156, 256, 356, 456};
@@ -79,8 +102,10 @@ void StartMainWindow::Init() {
     AddCentredEntry(*this, "New Game", fonts.size24, 400, 300, 24, std::make_unique<SettingGameEffect>());
     for (int slot = 1; slot <= 5; ++slot) {
         const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
-        AddCentredEntry(*this, "Load Game " + std::to_string(slot), fonts.size24, 400, 345 + 30 * (slot - 1), 24,
-                        std::make_unique<LoadFileEffect>(path));
+        const double y = 345 + 30 * (slot - 1);
+        Object* entry = AddCentredEntry(*this, "Load Game " + std::to_string(slot), fonts.size24, 400, y, 24,
+                                        std::make_unique<LoadFileEffect>(path));
+        AddSlotState(*this, *entry, ReadSaveSlotSummary(path));
     }
     AddCentredEntry(*this, "Exit Game", fonts.size24, 400, 500, 24, std::make_unique<ExitGameEffect>());
 }
@@ -128,6 +153,7 @@ void AddSystemEntries(Window& window) {
         option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
         window.AddObject(std::move(option));
     }
+    AddCentredEntry(window, "ヘルプ", Font18(), 300, 370, 18, std::make_unique<OpenHelpWindowEffect>());
     AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
     AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
 }
@@ -222,6 +248,14 @@ void EndingMainWindow::Init() {
     SceneMng& scenes = SceneMng::Get();
     for (auto& o : scenes.endingObjects) objects.push_back(std::move(o));
     scenes.endingObjects.clear();
+}
+
+void EndingMainWindow::DrawBack() {
+    Window::DrawBack();
+    static const std::string kHint = "Esc キーでタイトル画面に戻ります";
+    const int font = Font12();
+    platform::DrawString(static_cast<int>(x + width / 2) - platform::GetTextWidth(kHint, font) / 2,
+                         static_cast<int>(y + height) - 25, kHint, Grey(), font);
 }
 
 void EndingMainWindow::Step() {

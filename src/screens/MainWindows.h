@@ -61,6 +61,8 @@ public:
 class EndingMainWindow : public Window {
 public:
     void Init() override;
+    // Also tells the player, from the first frame, the way back to the title.
+    void DrawBack() override;
     void Step() override;
     const char* ClassName() const override { return "EndingMainWindow"; }
     int frameCounter = 0;

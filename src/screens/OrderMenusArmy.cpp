@@ -4,6 +4,7 @@
 
 #include "screens/OrderMenus.h"
 #include "screens/OrderMenusCommon.h"
+#include "sim/PostCommands.h"
 #include "ui/RegistArmy.h"
 #include "ui/RegistPeople.h"
 #include "ui/RegistRealm.h"
@@ -223,7 +224,9 @@ bool OpenMilitaryOrderWindow::Build(SelectOrderWindow& menu) {
     if (!Addressable(character)) return false;
     Character& officer = *character;
 
-    if (officer.SubType() == kRankColonel) {
+    // A colonel whose regiment was disbanded has nobody to be promoted over:
+    // the order would cost influence and change nothing.
+    if (PromotableColonelsRegiment(&officer)) {
         CommandOrderObj& entry = AddOrder(menu, "昇進させる");
         AppendRegist<RegistChangeMilitary>(entry, [&](RegistAction& a) { a.character = &officer; });
         AppendPayment(entry);

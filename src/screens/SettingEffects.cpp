@@ -17,9 +17,11 @@ void SaveFileEffect::Execute() { SaveGame(); }
 
 void ReturnTitleSceneEffect::Execute() { SceneMng::Get().RequestScene(kSceneTitle); }
 
-void LoadFileEffect::Execute() {
-    GameSetting::Get().saveFilePath = path;
+void RequestLoad(const std::string& path) {
+    PrepareLoad(path);
     SceneMng::Get().RequestScene(kSceneLoadGame);
 }
+
+void LoadFileEffect::Execute() { RequestLoad(path); }
 
 void ExitGameEffect::Execute() { SceneMng::Get().Quit(kExitCodeTitleExit); }

@@ -74,6 +74,11 @@ public:
     void Execute() override;
 };
 
+// Makes the file the save slot in use and loads it through the loading
+// scene; a file that cannot be read leads back to the title, the slot in
+// use before staying in use.
+void RequestLoad(const std::string& path);
+
 // Makes the file the save slot in use and loads it; a file that cannot be
 // read leads back to the title.
 class LoadFileEffect : public Effect {

@@ -232,8 +232,9 @@ void RegistChildCharacterEvent::fire() {
 
 void ChildCharacterEvent::fire() {
     PostOwnRemoval();
-    // A mother who died before the birth bears no child; a father may.
-    if (!mother || !father || mother->HasTrait(kTraitDead)) return;
+    // Nothing about the parents is tested: a child conceived before the
+    // mother died is still born, and takes a role of its own.
+    if (!mother || !father) return;
     CreateChildCharacter(*father, *mother);
     GameUi::Get().RefreshWindows();
 }

@@ -1,11 +1,13 @@
 #include "sim/NewGame.h"
 
-#include "sim/SaveGame.h"
+#include <utility>
+
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "sim/GameUi.h"
+#include "sim/SaveGame.h"
 #include "platform/Platform.h"
 #include "world/CentralOrgan.h"
 #include "world/DataLists.h"
@@ -57,10 +59,18 @@ void BuildNewWorld() {
     world.running = false;
 }
 
+namespace {
+
+std::string g_titleNotice;
+
+}  // namespace
+
 bool LoadSavedGame() {
-    std::string problem;
-    if (LoadGame(problem)) return true;
-    // A missing slot just leads back to the title; a damaged one says why.
-    if (!problem.empty()) platform::ShowMessageBox("セーブデータを読み込めませんでした。\n" + problem);
+    std::string notice;
+    if (LoadRequestedGame(notice)) return true;
+    // The title comes back next and says why.
+    g_titleNotice = notice;
     return false;
 }
+
+std::string TakeTitleNotice() { return std::exchange(g_titleNotice, std::string()); }

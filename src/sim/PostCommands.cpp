@@ -135,16 +135,17 @@ void PromoteOneOf(int rank, int regimentId) {
 
 }  // namespace
 
+Regiment* PromotableColonelsRegiment(const Character* officer) {
+    if (!InPlay(officer) || officer->RoleKind() != kRoleMilitary || officer->SubType() != kRankColonel ||
+        officer->RegimentId() == 0)
+        return nullptr;
+    Regiment* regiment = FindRegiment(officer->RegimentId());
+    return IsKingdomRegiment(regiment) ? regiment : nullptr;
+}
+
 void ChangeMilitary::fire() {
-    // Only a colonel who still leads a kingdom regiment can be promoted:
-    // without the regiment there is nobody to move up behind him.
-    Regiment* regiment = nullptr;
-    if (InPlay(officer) && officer->RoleKind() == kRoleMilitary && officer->SubType() == kRankColonel &&
-        officer->RegimentId() != 0) {
-        regiment = FindRegiment(officer->RegimentId());
-        if (!IsKingdomRegiment(regiment)) regiment = nullptr;
-    }
-    if (regiment) {
+    // The regiment may have been disbanded since the order was given.
+    if (Regiment* regiment = PromotableColonelsRegiment(officer)) {
         const int regimentId = regiment->id;
         officer->role->subType = kRankGeneral;
         officer->role->ClearRegiment();

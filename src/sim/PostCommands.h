@@ -72,6 +72,11 @@ public:
     RegionOrgan* destination = nullptr;
 };
 
+// The kingdom regiment a colonel in play still leads; null for anyone else,
+// a colonel whose regiment was disbanded among them. Only such a colonel can
+// be promoted: there must be a regiment whose officers move up behind him.
+Regiment* PromotableColonelsRegiment(const Character* officer);
+
 // A regiment's colonel becomes a general; the regiment's officers move up
 // one rank each and a new captain joins.
 class ChangeMilitary : public CommandOrderEvent {

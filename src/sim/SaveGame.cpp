@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <optional>
+#include <utility>
 #include <unordered_set>
 
-#include "sim/NewGame.h"
+#include "sim/CoreEvents.h"
 #include "sim/EventMng.h"
+#include "sim/NewGame.h"
 #include "sim/Reports.h"
 #include "world/BinaryFile.h"
 #include "world/Character.h"
@@ -187,4 +191,55 @@ bool LoadGame(std::string& problem) {
     world.RebuildDateText();
     world.running = false;
     return true;
+}
+
+SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
+    SaveSlotSummary summary;
+    BinaryReader in(path);
+    if (!in.IsOpen()) return summary;
+    summary.present = true;
+    GameSetting settings;
+    settings.Read(in);
+    in.ReadInt();  // the first copy of the day counter; the second one counts
+    in.ReadInt();  // the sub-tick
+    summary.day = static_cast<std::uint32_t>(in.ReadInt());
+    summary.readable = in.Good();
+    return summary;
+}
+
+namespace {
+
+std::optional<std::string> g_slotBeforeLoad;
+
+// "スロット3" for the third slot's file; the path itself for any other.
+std::string SlotName(const std::string& path) {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (path == "data/save/savedata" + std::to_string(slot) + ".sav") return "スロット" + std::to_string(slot);
+    return path;
+}
+
+}  // namespace
+
+void PrepareLoad(const std::string& path) {
+    GameSetting& settings = GameSetting::Get();
+    g_slotBeforeLoad = settings.saveFilePath;
+    settings.saveFilePath = path;
+}
+
+bool LoadRequestedGame(std::string& notice) {
+    const std::string path = GameSetting::Get().saveFilePath;
+    std::string problem;
+    const bool loaded = LoadGame(problem);
+    const std::optional<std::string> before = std::exchange(g_slotBeforeLoad, std::nullopt);
+    if (loaded) return true;
+    if (before) GameSetting::Get().saveFilePath = *before;
+    if (problem.empty()) {
+        notice = SlotName(path) + "にセーブデータがありません。";
+    } else {
+        // The details are for a bug report; the player reads the first line.
+        notice = SlotName(path) + "のセーブデータを読み込めませんでした。ファイルが壊れているようです。\n（" + problem +
+                 "）";
+        std::cerr << "vantor-keep: cannot load " << problem << '\n';
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 // references written as ids and resolved on reading.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Writes the game to the file the settings name. The file is written beside
@@ -18,3 +19,20 @@ bool SaveGame();
 // is thrown away, `problem` says what was wrong and the settings of the
 // running program stay as they were.
 bool LoadGame(std::string& problem);
+
+// What the title shows of a save slot, read from the start of its file
+// only: the settings and the date come first.
+struct SaveSlotSummary {
+    bool present = false;   // a file is there
+    bool readable = false;  // its settings and its date could be read
+    std::uint32_t day = 0;  // the day counter it was saved on
+};
+SaveSlotSummary ReadSaveSlotSummary(const std::string& path);
+
+// Makes `path` the slot to load, remembering the slot in use; the caller
+// then enters the loading scene. Should the load fail, the slot in use
+// before stays in use (see LoadRequestedGame).
+void PrepareLoad(const std::string& path);
+// The load PrepareLoad asked for. On failure the slot in use before is put
+// back and `notice` says, for the player, what went wrong.
+bool LoadRequestedGame(std::string& notice);

@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/Resources.h"
 #include "sim/EventMng.h"
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "ui/RefusalNotice.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
 #include "ui/Window.h"
@@ -59,7 +61,12 @@ std::vector<DescribeLine> CommandOrderObj::TooltipLines() const {
 }
 
 void CommandOrderObj::OnLeftClick() {
-    if (!Affordable()) return;
+    if (!Affordable()) {
+        // Say why nothing happens, beside the entry in the window clicked.
+        if (Window* clicked = SceneMng::Get().inputTarget; clicked && clicked->Owns(this))
+            ShowRefusalNotice(*clicked, *this, "発言力が足りません");
+        return;
+    }
     chosenLines_ = TooltipLines();
     chosenPrice_ = GetValue();
     commands_.clear();
@@ -74,7 +81,9 @@ void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
     int w = 0;
     for (const DescribeLine& line : lines) w = std::max(w, platform::GetTextWidth(line.text, small));
     const int n = static_cast<int>(lines.size());
-    const int boxW = w + 10, boxH = 17 * n + 5;
+    // 5 pixels before the text and 9 after it: the text keeps clear of the
+    // three-pixel frame on both sides.
+    const int boxW = w + 14, boxH = 17 * n + 5;
     int left = static_cast<int>(wx + x + width + 5);
     int top = static_cast<int>(wy + y - 5);
     if (left + boxW > platform::kScreenWidth) left = platform::kScreenWidth - boxW;

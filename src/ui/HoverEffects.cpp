@@ -52,7 +52,7 @@ void ShowPopUPWindowSelectCharacter::HoverDraw(double, double, double, double) {
 
     platform::DrawImage(mx + 5, my, background, true);
     platform::DrawString(mx + 15, my + 5, RankText(character), color, font);
-    platform::DrawString(mx + 15, my + 19, CutToFit(FullNameText(character), font, 0, width), color, font);
+    platform::DrawString(mx + 15, my + 19, CutWithEllipsis(FullNameText(character), font, width - 5), color, font);
     platform::DrawString(mx + 15, my + 33, IdeologyText(character), color, font);
 }
 
@@ -63,7 +63,10 @@ void ShowPopUPWindowSelectString::HoverDraw(double, double, double, double) {
     for (const std::string& line : lines) w = std::max(w, platform::GetTextWidth(line, font));
     const int n = static_cast<int>(lines.size());
     const int left = in.mouseX + 10, top = in.mouseY - 5;
-    const int right = in.mouseX + w + 20, bottom = in.mouseY + 14 * n + 5;
+    // The text starts 5 pixels into the box; it ends 8 pixels before the
+    // box's right edge, clear of the three-pixel frame (glyphs may be drawn
+    // a pixel beyond their measured width).
+    const int right = in.mouseX + 15 + w + 8, bottom = in.mouseY + 14 * n + 5;
     const TooltipShift s = KeepTooltipOnScreen(left, top, right, bottom, in.mouseX);
 
     DrawStandardFrame(left + s.dx, top + s.dy, right + s.dx, bottom + s.dy, platform::MakeColor(0, 0, 0));

@@ -26,6 +26,10 @@ void InputState::Update(const RawInput& raw) {
     const int now = button;
     if (now == kButtonWheelForward || now == kButtonWheelBackward) {
         mouseEvent = now;
+        // The wheel wins the frame's event but must not end a drag: the
+        // release that follows is still the drag's drop, never a click.
+        const bool wasDragging = prevButton == kButtonDragBegun || prevButton == kButtonDragging;
+        if (wasDragging && (raw.buttons & 3) == 1) button = prevButton;
         return;
     }
     switch (prevButton) {

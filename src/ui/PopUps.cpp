@@ -214,7 +214,11 @@ CommandOrderObj* SelectOrderPopUpWindow::AddAnswer(const std::string& label) {
 void SelectOrderPopUpWindow::PlaceAnswers() {
     int i = 0;
     for (const auto& o : objects)
-        if (dynamic_cast<CommandOrderObj*>(o.get())) o->y = height - 24 - 19 * i++;
+        if (dynamic_cast<CommandOrderObj*>(o.get())) {
+            o->y = height - 24 - 19 * i++;
+            // The whole row answers the mouse, not only the label's text.
+            o->width = std::max(o->width, width - 2 * o->x);
+        }
 }
 
 void SelectOrderPopUpWindow::Answered() {
@@ -320,12 +324,19 @@ void SelectOrderWindow::Layout(double anchorX, double anchorY, double anchorWidt
     for (const auto& o : objects) {
         o->y = next;
         next += 19;
+        // An entry takes the mouse along its whole row, not only its text.
+        if (o->hoverable) o->width = width - 2 * o->x;
     }
 }
 
 void SelectOrderWindow::OnLeftClick() {
     ClickScope scope;
     Object* hovered = SceneMng::Get().hoveredObject;
+    // A click away from the menu puts it away, and goes no further.
+    if (!Window::HitTest() && !(hovered && Owns(hovered))) {
+        Close();
+        return;
+    }
     if (hovered && Owns(hovered) && hovered->leftClickable && WorldState::Get().timeStop <= 0)
         hovered->OnLeftClick();
 }

@@ -66,6 +66,34 @@ std::string FaceNameForFontFile(const std::string& fileName) {
     return "";
 }
 
+void PrepareCommonGlyphs() {
+    std::string text;
+    auto append = [&](char32_t c) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (char32_t c = 0x20; c < 0x7F; ++c) append(c);    // Latin letters, digits, signs
+    for (char32_t c = 0x3041; c <= 0x3096; ++c) append(c);  // hiragana
+    for (char32_t c = 0x30A1; c <= 0x30FC; ++c) append(c);  // katakana, ・ and ー
+    text += "　、。「」『』（）！？…％：／～";
+    // The kanji of the game's own texts, most used first.
+    text += "王兵国戦力下魔撃動精妖法歩軍大攻官率術閣研究隊後人騎任出方機前報部元闘連要帥防御勢支陛者命倍援発好士"
+            "求線交地事新中間主学名族上領予関相経済成結優技算情宰来校統界果止度義佐言移白指一提面正今召喚設物案解神"
+            "殿流射位時政声適友係司令巨火散低立滅使的化年絶少体過明重我以乱用三変改進配女告非家展将病手完対攪長敵揮"
+            "同協合活効男労気引退子必失性拒土約民内全切異列開込最略有守状分通始平回治作資死亡第意様行多代可着達申建"
+            "露入断突簡補模護諜読難戻定健総均産知公不費態所歴日帯残得逃共閉危助急打消罷免編加昇集奥易制高確利規況画"
+            "尉無導場負傷供仕深信悪復向就史各見落返能条種先職想追増鎖月";
+    for (int font : {g_fonts.size12, g_fonts.size14}) platform::PrepareGlyphs(text, font);
+}
+
 void InstallFonts() {
     g_startDirectory = platform::GetCurrentDir();
     g_registeredFontPath.clear();

@@ -38,6 +38,11 @@ struct FontTable {
 // data/font under the current directory, which must be the start directory)
 // and makes the five fonts. Remembers that directory as the start directory.
 void InstallFonts();
+// Loads the glyphs nearly every game screen draws in the 12- and 14-point
+// fonts (kana, Latin letters and digits, punctuation and the kanji the game's
+// own texts use most), so the first frames of a game do not stutter while
+// the kit loads them one by one. Meant for a loading screen.
+void PrepareCommonGlyphs();
 // Removes the font registration at shutdown.
 void RemoveFonts();
 const FontTable& Fonts();

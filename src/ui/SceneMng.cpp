@@ -79,7 +79,9 @@ void SceneMng::Quit(int code) { GameExit::Quit(code); }
 
 void SceneMng::DispatchInput() {
     InputState& in = Input();
-    if (currentSceneId != kSceneNewGame && requestedSceneId != kSceneNewGame && !windows.empty()) {
+    // While a new world is being built no press counts, keys included.
+    const bool preparing = currentSceneId == kSceneNewGame || requestedSceneId == kSceneNewGame;
+    if (!preparing && !windows.empty()) {
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
             if (modalWindow)
                 inputTarget = modalWindow;
@@ -108,7 +110,9 @@ void SceneMng::DispatchInput() {
                 } else if (ev == kMouseDrop) {
                     // A drop clicks only the widget still under the mouse: the
                     // one remembered from the drag's start may be far away.
-                    hoveredObject = target->FindHovered();
+                    // A draggable widget (a slider) keeps its own drop, though:
+                    // passed on, it would move whatever it was dropped over.
+                    if (!(hoveredObject && hoveredObject->draggable)) hoveredObject = target->FindHovered();
                     target->OnDrop();
                     dragging = false;
                 } else if (in.button == kButtonBoth) {
@@ -119,14 +123,27 @@ void SceneMng::DispatchInput() {
             }
             break;
         }
+        // Every release ends a drag, also one that came with no drop (the
+        // other button joined in, or the wheel turned on the release frame):
+        // a drag left standing would hold the mouse in its window for good.
+        if (dragging && in.button != kButtonDragBegun && in.button != kButtonDragging) dragging = false;
     }
 
     WorldState& world = WorldState::Get();
-    if (in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
+    if (!preparing && in.KeyReleased(platform::kKeySpace) && world.pauseKeyEnabled) world.running = !world.running;
 
-    if (in.KeyReleased(platform::kKeyEscape)) {
-        for (const auto& w : windows)
-            if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
+    if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
+        // Escape puts away what is in front first: an open order menu, then
+        // the help, and the reports only with the next press.
+        if (modalWindow) {
+            RequestCloseMenu();
+        } else if (CountWindows("HelpWindow") > 0) {
+            for (const auto& w : windows)
+                if (std::strcmp(w->ClassName(), "HelpWindow") == 0) CloseWindow(w.get());
+        } else {
+            for (const auto& w : windows)
+                if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
+        }
         if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;
     }
 

@@ -16,8 +16,20 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
 // not exceed (availableWidth - startX - 5).
 std::string CutToFit(const std::string& text, int font, int startX, int availableWidth);
 
+// `text` as it fits in `maxWidth` drawn pixels: whole when it fits, else its
+// longest start that fits together with a closing "…". The cut never leaves
+// a "・" or a blank before the "…" (a name cut after "アルベルト・" reads as
+// "アルベルト…"). Empty when not even "…" fits. Every text the game cuts short
+// is cut with this, so the player can tell a cut text from a short one.
+std::string CutWithEllipsis(const std::string& text, int font, int maxWidth);
+
 // `text` broken into lines of at most (availableWidth - startX - 5) drawn
 // pixels; each line starts with the first character that did not fit on the
-// line before. A character wider than the limit gets a line of its own, and
-// a line feed always ends a line. An empty text is one empty line.
+// line before, except that no line starts with a closing mark (。、」）！？,
+// the small kana, ー...) or ends with an opening one (「（...), and no word or
+// number of Latin letters and digits is broken: the characters before the
+// break then move down with it, so a report never ends with a "。" alone on
+// its last line. A character wider than the limit gets a line
+// of its own, and a line feed always ends a line. An empty text is one
+// empty line.
 std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth);

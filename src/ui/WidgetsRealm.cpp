@@ -27,7 +27,7 @@ std::string ExponentShowTitleObj::Shown(double) const {
 std::string ShowExponentNameObj::Shown(double ww) const {
     const Character* holder = HolderOf(officeSlot);
     if (!holder) return {};
-    return CutToFit(FullNameText(holder), font, static_cast<int>(x), static_cast<int>(ww));
+    return CutWithEllipsis(FullNameText(holder), font, static_cast<int>(ww) - static_cast<int>(x) - 5);
 }
 
 ShowExponentGraphObj::ShowExponentGraphObj() { visible = leftClickable = rightClickable = hoverable = true; }

@@ -55,7 +55,7 @@ int ShowDateObj::ShownColor() const { return WorldState::Get().TimeFlows() ? col
 
 std::string ShowCharacterNameObj::Shown(double ww) const {
     if (!stringPointer) return {};
-    return CutToFit(*stringPointer, font, static_cast<int>(x), static_cast<int>(ww));
+    return CutWithEllipsis(*stringPointer, font, static_cast<int>(ww) - static_cast<int>(x) - 5);
 }
 
 // ---- numbers with a label --------------------------------------------------
@@ -140,9 +140,10 @@ EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(
 
 std::string EventWindowObj::Shown(double) const { return WorldState::FormatDate(day, false); }
 
-// A long message would run on over the neighbouring window.
+// A long message would run on over the neighbouring window; a shorter one
+// may use the whole row, up to the window's edge.
 std::string EventWindowObj::ShownMessage(double ww) const {
-    return CutToFit(message, font, static_cast<int>(x), static_cast<int>(ww));
+    return CutWithEllipsis(message, font, static_cast<int>(ww) - static_cast<int>(x));
 }
 
 void EventWindowObj::Draw(double wx, double wy, double ww, double wh) {
@@ -159,12 +160,9 @@ LongStringObj::LongStringObj() {
 
 void LongStringObj::SetText(const std::string& text) {
     lines.clear();
-    std::vector<std::string> parts;
-    const int limit = static_cast<int>(width) - static_cast<int>(x) - 5;
-    if (platform::GetTextWidth(text, font) > limit)
-        parts = Wrap(text, font, static_cast<int>(x), static_cast<int>(width));
-    else
-        parts.push_back(text);
+    // Wrap leaves a text that fits as one line, without measuring a long
+    // text whole first (a costly measurement of a new text).
+    std::vector<std::string> parts = Wrap(text, font, static_cast<int>(x), static_cast<int>(width));
     for (size_t i = 0; i < parts.size(); ++i) {
         auto line = std::make_unique<ShowStringObj>();
         line->label = std::move(parts[i]);

@@ -40,8 +40,8 @@ public:
     int ShownColor() const override;
 };
 
-// A name through a pointer cell, cut short before the character that would
-// cross (window width - x - 5).
+// A name through a pointer cell, cut short with a "…" where it would cross
+// (window width - x - 5).
 class ShowCharacterNameObj : public ShowStringObj {
 public:
     std::string Shown(double ww) const override;
@@ -137,7 +137,8 @@ public:
 };
 
 // One entry of the event message log: the date of its day stamp (without
-// the era name) and, 14 pixels below, the message, cut to the window width.
+// the era name) and, 14 pixels below, the message, cut with a "…" at the
+// window's edge.
 class EventWindowObj : public ShowStringObj {
 public:
     EventWindowObj(std::string message, std::uint32_t day);

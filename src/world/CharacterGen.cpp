@@ -130,6 +130,11 @@ void GiveTraits(Character& c) {
         if (platform::Draw(99) < TraitChance(c, bit)) c.SetTrait(bit);
 }
 
+void RedrawTraits(Character& c) {
+    for (int bit = 0; bit <= kTraitRobust; ++bit) c.ClearTrait(bit);
+    GiveTraits(c);
+}
+
 Character* CreateCharacter(std::unique_ptr<CharacterClass> role, int sex) {
     WorldState& world = WorldState::Get();
     world.kingdom.push_back(std::make_unique<Character>());

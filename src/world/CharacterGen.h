@@ -24,6 +24,10 @@ int DrawTemperament(int roleKind);
 void GenerateParameters(Character& c);
 int DrawIdeology(int roleKind);
 void GiveTraits(Character& c);
+// The generated traits (謙虚 .. 頑健) drawn afresh, as for a new person; the
+// conditions (wounds, overwork, illness, death, retirement) stay. Drawing
+// over the traits someone has would give him both traits of a pair.
+void RedrawTraits(Character& c);
 
 // Chance in percent of a trait for this person: for bits 0..13 base ×
 // role factor × ideology factor, truncated after each factor; for the

@@ -129,7 +129,10 @@ void JoinRegiment(Character& officer, int region, int regimentId) {
 // leaves its own vacancy, down to the captains, who come from outside.
 void FillOfficer(int region, int rank, int regimentId) {
     if (rank >= kRankCaptain) {
-        JoinRegiment(*CharacterMng::Get().UnassignedOfficer(kRankCaptain), region, regimentId);
+        // New or long waiting, the captain joins with traits drawn now.
+        Character& captain = *CharacterMng::Get().UnassignedOfficer(kRankCaptain);
+        JoinRegiment(captain, region, regimentId);
+        RedrawTraits(captain);
         return;
     }
     const int lower = rank + 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ui/Effect.h"
 #include "ui/Object.h"
 #include "ui/Window.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -124,6 +126,27 @@ TEST_F(DispatchTest, NothingIsDispatchedWithoutWindowsOrDuringNewGamePreparation
     EXPECT_TRUE(g_log.empty());
 }
 
+// While a new world is being built nothing the player presses counts: Space
+// would otherwise start time before the game is there to see.
+TEST_F(DispatchTest, KeysAreIgnoredDuringNewGamePreparation) {
+    WorldState& world = WorldState::Get();
+    Open(std::make_unique<ProbeWindow>("report", "ReportPopUpWindow"), 0, 0, 100, 100);
+    SceneMng& s = SceneMng::Get();
+    for (int scene : {0, 1}) {
+        (scene == 0 ? s.currentSceneId : s.requestedSceneId) = kSceneNewGame;
+        for (int key : {0x39, 0x01}) {
+            keys[static_cast<size_t>(key)] = 0x80;
+            Frame(50, 50, 0);
+            keys[static_cast<size_t>(key)] = 0;
+            Frame(50, 50, 0);
+        }
+        s.EndOfFrame();
+        EXPECT_FALSE(world.running) << "scene " << scene;
+        EXPECT_EQ(s.CountWindows("ReportPopUpWindow"), 1) << "scene " << scene;
+        s.currentSceneId = s.requestedSceneId = kSceneTitle;
+    }
+}
+
 TEST_F(DispatchTest, DragStaysWithItsWindowAndTheDropClicksOnlyWhatIsUnderTheMouse) {
     Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 200, 200);
     AddButton(a, 10, 10, "button");
@@ -137,6 +160,39 @@ TEST_F(DispatchTest, DragStaysWithItsWindowAndTheDropClicksOnlyWhatIsUnderTheMou
     Frame(350, 15, 0);  // drop far from the button
     EXPECT_FALSE(SceneMng::Get().dragging);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:drag", "a:drag", "a:drop"}));
+}
+
+// Whatever happens during a drag (a wheel turn, the other button, a release
+// on the very frame the wheel turns), the release ends it and the next click
+// goes to what is under the mouse.
+TEST_F(DispatchTest, EveryReleaseEndsADragAndLaterClicksReachTheirWindow) {
+    struct Script {
+        const char* name;
+        std::vector<std::array<int, 3>> duringDrag;  // buttons, wheel, repeated frames
+    };
+    const std::vector<Script> scripts = {
+        {"wheel, then release", {{1, 1, 1}, {1, 0, 1}, {0, 0, 1}}},
+        {"wheel on the release frame", {{1, -1, 1}, {0, 1, 1}}},
+        {"right button joins, both released", {{3, 0, 1}, {0, 0, 1}}},
+    };
+    for (const Script& script : scripts) {
+        SetUp();
+        Open(std::make_unique<ProbeWindow>("a"), 0, 0, 200, 200);
+        Window* b = Open(std::make_unique<ProbeWindow>("b"), 300, 0, 200, 200);
+        AddButton(b, 10, 10, "b-button");
+        Frame(15, 15, 1);
+        Frame(25, 15, 1);  // drag begins
+        Frame(30, 15, 1);  // and continues: a holds the mouse
+        ASSERT_TRUE(SceneMng::Get().dragging) << script.name;
+        for (const auto& [buttons, wheel, count] : script.duringDrag)
+            for (int i = 0; i < count; ++i) Frame(30, 15, buttons, wheel);
+        EXPECT_FALSE(SceneMng::Get().dragging) << script.name;
+        g_log.clear();
+        Click(315, 15);
+        EXPECT_EQ(SceneMng::Get().inputTarget, b) << script.name;
+        EXPECT_EQ(g_log, (std::vector<std::string>{"b:left", "b-button"})) << script.name;
+        TearDown();
+    }
 }
 
 TEST_F(DispatchTest, HoveredObjectIsKeptOverNoWindow) {

@@ -63,6 +63,22 @@ TEST(InputStateMachine, FrameSequencesGiveTheirEvents) {
           {20, 10, 0, 0, kMouseNothing, 0}}},
         {"a drag never turns into a click",
          {{10, 10, 1, 0, 0, 1}, {20, 10, 1, 0, 6, 6}, {10, 10, 1, 0, 7, 7}, {10, 10, 0, 0, kMouseDrop, 0}}},
+        {"a wheel turn during a drag keeps the drag, so the release is still a drop",
+         {{10, 10, 1, 0, 0, 1},
+          {20, 10, 1, 0, kMouseDragBegun, kButtonDragBegun},
+          {20, 10, 1, 0, kMouseDrag, kButtonDragging},
+          {20, 10, 1, 1, kMouseWheelForward, kButtonDragging},
+          {20, 10, 1, -1, kMouseWheelBackward, kButtonDragging},
+          {22, 10, 1, 0, kMouseDrag, kButtonDragging},
+          {22, 10, 0, 0, kMouseDrop, kButtonNone},
+          {22, 10, 1, 0, 0, kButtonLeft},
+          {22, 10, 0, 0, kMouseLeftClick, kButtonNone}}},
+        {"a wheel turn right after the drag began keeps it too",
+         {{10, 10, 1, 0, 0, 1},
+          {20, 10, 1, 0, kMouseDragBegun, kButtonDragBegun},
+          {20, 10, 1, 1, kMouseWheelForward, kButtonDragBegun},
+          {20, 10, 1, 0, kMouseDrag, kButtonDragging},
+          {20, 10, 0, 0, kMouseDrop, kButtonNone}}},
     };
     for (const Case& c : cases) {
         InputState in;

@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include "screens/SettingEffects.h"
 #include "sim/SaveGame.h"
+#include "ui/SceneMng.h"
 #include "app/WorldDump.h"
 #include "ui/GameDriver.h"
 #include "world/GameExit.h"
@@ -43,6 +45,9 @@ protected:
         WorldState::Get().running = false;
         GameSetting::Get().saveFilePath = slot;
         ASSERT_TRUE(SaveGame());
+        // A load replaces every record the windows point into; the loading
+        // scene starts from an empty screen, and so do the loads here.
+        SceneMng::Get().DestroyAllWindows();
     }
     // The world without what belongs to the screen (open windows hold
     // time) and without the areas' strategic advantage, which a load
@@ -116,6 +121,7 @@ TEST_F(SaveGameTest, ACourtshipAndTheChildrenComeBackWithTheGame) {
     const std::string slot = Slot("savedata3.sav");
     GameSetting::Get().saveFilePath = slot;
     ASSERT_TRUE(SaveGame());
+    SceneMng::Get().DestroyAllWindows();  // the loading scene starts from an empty screen
     const nlohmann::json before = World();
     std::string problem;
     ASSERT_TRUE(LoadGame(problem)) << problem;
@@ -172,6 +178,67 @@ TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
     EXPECT_FALSE(LoadGame(problem));
     EXPECT_EQ(problem, "") << "a missing slot is no error";
     EXPECT_FALSE(fs::exists(Slot("nothing_here.sav")));
+}
+
+// The title reads only the start of each slot: whether a file is there,
+// and the date it was saved on when that much can be read.
+TEST_F(SaveGameTest, ASlotSummaryReadsTheDateFromTheStartOfTheFile) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    const std::uint32_t day = WorldState::Get().day;
+    std::ifstream in(slot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(Slot("half.sav"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(Slot("ten.sav"), std::ios::binary) << bytes.substr(0, 10);
+
+    struct Case {
+        std::string path;
+        bool present, readable;
+        std::uint32_t day;
+    };
+    const Case cases[] = {
+        {slot, true, true, day},
+        {Slot("half.sav"), true, true, day},  // damaged further on: the load will say so
+        {Slot("ten.sav"), true, false, 0},
+        {Slot("none.sav"), false, false, 0},
+    };
+    for (const Case& k : cases) {
+        const SaveSlotSummary summary = ReadSaveSlotSummary(k.path);
+        EXPECT_EQ(summary.present, k.present) << k.path;
+        EXPECT_EQ(summary.readable, k.readable) << k.path;
+        if (k.readable) {
+            EXPECT_EQ(summary.day, k.day) << k.path;
+        }
+    }
+}
+
+// A load that fails, whether the file is missing or damaged, puts back the
+// slot that was in use and has a message for the player; one that works
+// keeps the loaded slot.
+TEST_F(SaveGameTest, AFailedLoadKeepsTheSlotInUse) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    std::ifstream in(slot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(Slot("half.sav"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+
+    for (const std::string& path : {Slot("half.sav"), Slot("none.sav")}) {
+        GameSetting::Get().saveFilePath = "data/save/savedata3.sav";
+        RequestLoad(path);
+        EXPECT_EQ(SceneMng::Get().requestedSceneId, kSceneLoadGame);
+        SceneMng::Get().requestedSceneId = SceneMng::Get().currentSceneId;
+        std::string notice;
+        EXPECT_FALSE(LoadRequestedGame(notice)) << path;
+        EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav") << path;
+        EXPECT_NE(notice.find(path == Slot("none.sav") ? "ありません" : "読み込めませんでした"), std::string::npos)
+            << notice;
+    }
+    RequestLoad(slot);
+    SceneMng::Get().requestedSceneId = SceneMng::Get().currentSceneId;
+    std::string notice;
+    ASSERT_TRUE(LoadRequestedGame(notice));
+    EXPECT_EQ(GameSetting::Get().saveFilePath, slot);
+    EXPECT_EQ(notice, "");
 }
 
 TEST_F(SaveGameTest, ASlotThatCannotBeWrittenKeepsItsOldFile) {

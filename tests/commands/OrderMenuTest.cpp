@@ -215,7 +215,9 @@ TEST_F(OrderMenuTest, EachPersonGetsTheMenuOfHisRole) {
     Commander(SouthArea(), kPostAreaCommander, "方面");
     Commander(SouthArea(), kPostFrontCommander, "前線");
     Character& general = Person(std::make_unique<Military>(kRankGeneral), "将軍", kRegionSouth);
-    Character& colonel = Person(std::make_unique<Military>(kRankColonel), "大佐");
+    Character& colonel = Officer(AddRegiment(SouthArea(), kClassInfantry), kRankColonel, kRegionSouth, "大佐");
+    // His regiment was disbanded: there is nothing to promote him from.
+    Character& disbanded = Person(std::make_unique<Military>(kRankColonel), "元連隊長");
     Character& major = Person(std::make_unique<Military>(kRankLieutenantColonel), "中佐");
     major.role->SetTransferAllowed(false);
     Character& researcher = Person(std::make_unique<Investigator>(kSubjectCavalry), "研究");
@@ -235,6 +237,7 @@ TEST_F(OrderMenuTest, EachPersonGetsTheMenuOfHisRole) {
          {"方面司令官に任命する", "前線司令官に任命する", "東部地方に異動させる", "西部地方に異動させる", "罷免する",
           "会談する"}},
         {&colonel, {"昇進させる", "異動を禁止する", "会談する"}},
+        {&disbanded, {"異動を禁止する", "会談する"}},
         {&major, {"異動を許可する", "会談する"}},
         {&researcher,
          {"歩兵技術を研究させる", "召喚技術を研究させる", "法兵技術を研究させる", "結界技術を研究させる",
@@ -398,7 +401,7 @@ TEST_F(OrderMenuTest, MenusOpenedAndClosedManyTimesLeaveNothingBehind) {
     Commander(EastArea(), kPostAreaCommander, "方面");
     Commander(EastArea(), kPostFrontCommander, "前線");
     Character& general = Person(std::make_unique<Military>(kRankGeneral), "将軍", kRegionEast);
-    Character& colonel = Person(std::make_unique<Military>(kRankColonel), "大佐");
+    Character& colonel = Officer(AddRegiment(SouthArea(), kClassInfantry), kRankColonel, kRegionSouth, "大佐");
     Character& researcher = Person(std::make_unique<Investigator>(kSubjectCavalry), "研究");
     Character& scholar = Person(std::make_unique<Scholar>(), "学者");
     CentralOrgan::Get().king = &Official(std::make_unique<King>(), kPostKing, "王");

@@ -384,7 +384,9 @@ TEST_F(LifeTest, BirthChanceFollowsTheChastityOfBothSpouses) {
     }
 }
 
-TEST_F(LifeTest, ChildOfTwoKingdomPeopleJoinsTheKingdomUnlessTheMotherDied) {
+// The birth tests nothing: a child whose mother died since it was conceived
+// is still born (and takes a role of its own, not the mother's removed one).
+TEST_F(LifeTest, ChildOfTwoKingdomPeopleJoinsTheKingdomEvenWhenTheMotherDied) {
     WorldState& world = WorldState::Get();
     Character& father = Politician(50);
     Character& mother = Politician(40, kRegionCapital, kSexFemale);
@@ -402,10 +404,15 @@ TEST_F(LifeTest, ChildOfTwoKingdomPeopleJoinsTheKingdomUnlessTheMotherDied) {
     EXPECT_EQ(EventMng::Get().removals.back(), birth.id);
 
     mother.SetTrait(kTraitDead);
+    mother.RemoveFromPlay();
     ChildCharacterEvent late;
     late.setCharacterPair(&mother, &father);
     late.fire();
-    EXPECT_EQ(world.kingdom.size(), 3u);
+    ASSERT_EQ(world.kingdom.size(), 3u);  // the mother left, her second child came
+    Character& orphan = *world.kingdom.back();
+    EXPECT_EQ(orphan.MotherId(), mother.id);
+    EXPECT_GE(orphan.RoleKind(), kRolePolitician);
+    EXPECT_LE(orphan.RoleKind(), kRoleTraveller);
     EXPECT_EQ(EventMng::Get().removals.back(), late.id);
 }
 

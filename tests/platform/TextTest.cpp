@@ -76,6 +76,29 @@ TEST_F(TextTest, DrawnTextIsTintedAndStaysInsideItsBox) {
     DrawString(0, 0, "王", 0xFFFFFF, kInvalidHandle);  // draws nothing, no crash
 }
 
+// What is measured is what is drawn, for Japanese, Latin letters, digits
+// and glyphs that lean out of their box (f, j): the ink ends within the
+// measured width and reaches close to its end, so a text cut to a width
+// never crosses it.
+TEST_F(TextTest, MeasuredWidthIsTheDrawnWidth) {
+    for (int size : {12, 14, 24}) {
+        const int font = Font(size);
+        ASSERT_NE(font, kInvalidHandle);
+        for (const std::string text : {"王国歴 601年 5月 16日", "予算 19236 / 21700", "Vantor Keep", "fjord jiffy",
+                                       "オクタウィウス・カエサル…"}) {
+            ClearScreen();
+            DrawString(10, 10, text, 0xFFFFFF, font);
+            int right = -1;
+            for (int y = 0; y < 10 + 2 * size; ++y)
+                for (int x = 0; x < 800; ++x)
+                    if ((ReadPixel(x, y) & 0xFF) > 0) right = std::max(right, x);
+            const int width = GetTextWidth(text, font);
+            EXPECT_LT(right, 10 + width) << size << ": " << text;
+            EXPECT_GE(right, 10 + width - size / 3) << size << ": " << text;  // a side bearing at most
+        }
+    }
+}
+
 TEST_F(TextTest, TextsDroppedFromTheCacheDrawTheSameAgain) {
     const int font = Font(12);
     ASSERT_NE(font, kInvalidHandle);

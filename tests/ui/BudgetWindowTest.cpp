@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "ui/SceneMng.h"
 #include "screens/BudgetWindow.h"
+#include "ui/Input.h"
+#include "ui/SceneMng.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsBudget.h"
 #include "world/ResearchMng.h"
@@ -84,6 +85,41 @@ TEST_F(BudgetWindowTest, SharesNeverAddUpToMoreThanAHundred) {
     EXPECT_EQ(TotalBudgetShares(), 100);
     raise[6]->OnLeftClick();
     EXPECT_EQ(finance.shares[6], 10);
+}
+
+// A slider dragged and dropped over another row: the drop belongs to the
+// slider that was dragged, and the one under the mouse keeps its share.
+TEST_F(BudgetWindowTest, ADroppedSliderNeverMovesTheSliderItLandsOn) {
+    DistributeBudgetWindow& w = Open();
+    FinanceState& finance = FinanceState::Get();
+    auto frame = [](int x, int y, int buttons) {
+        RawInput raw;
+        raw.x = x;
+        raw.y = y;
+        raw.buttons = buttons;
+        Input().Update(raw);
+        SceneMng::Get().DispatchInput();
+    };
+    auto dragAlong = [&](int row, int fromX, int toX) {
+        const int y = static_cast<int>(w.y) + 285 + 20 * row + 6;
+        frame(fromX, y, 1);
+        for (int x = fromX + 3; x <= toX; x += 3) frame(x, y, 1);
+        return y;
+    };
+    const int left = static_cast<int>(w.x) + 276;
+    // The second row's slider is dragged once, so it remembers a mouse x.
+    dragAlong(1, left + 10, left + 40);
+    frame(left + 40, static_cast<int>(w.y) + 311, 0);
+    const int secondShare = finance.shares[1];
+    // The first row's slider is dragged to the right and dropped on the
+    // second row, left of where that one was last held.
+    const int firstBefore = finance.shares[0];
+    dragAlong(0, left + 10, left + 31);
+    EXPECT_GT(finance.shares[0], firstBefore);
+    frame(left + 20, static_cast<int>(w.y) + 311, 1);
+    frame(left + 20, static_cast<int>(w.y) + 311, 0);
+    EXPECT_EQ(finance.shares[1], secondShare);
+    EXPECT_FALSE(SceneMng::Get().dragging);
 }
 
 }  // namespace

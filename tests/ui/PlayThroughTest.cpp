@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameDriver.h"
@@ -20,7 +21,9 @@
 #include "screens/EventMessageWindow.h"
 #include "screens/MainWindows.h"
 #include "ui/PopUps.h"
+#include "screens/SettingEffects.h"
 #include "screens/StatePages.h"
+#include "ui/RefusalNotice.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsSettings.h"
@@ -94,11 +97,19 @@ TEST_F(GameDriverTest, LoadingAMissingSaveReturnsToTheTitleAndExitEndsWithEleven
         }
     } restore{slot};
 
-    Click(400, 405 + 12);  // Load Game 3
-    EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav");
+    SceneMng::Get().Restart();  // the title as it reads the slots now
+    Click(400, 405 + 12);       // Load Game 3: an empty slot takes no click
+    Step();
+    EXPECT_EQ(SceneMng::Get().currentSceneId, kSceneTitle);
+    EXPECT_EQ(SceneMng::Get().CountWindows("ReportPopUpWindow"), 0);
+    // A save that vanished between the title and the click: back to the
+    // title, which says so, with the slot in use as it was.
+    LoadFileEffect("data/save/savedata3.sav").Execute();
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(SceneMng::Get().currentSceneId, kSceneTitle);
     EXPECT_EQ(SceneMng::Get().CountWindows("StartMainWindow"), 1);
+    EXPECT_EQ(SceneMng::Get().CountWindows("ReportPopUpWindow"), 1);
+    EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata1.sav");
 
     Click(400, 512);  // Exit Game
     EXPECT_TRUE(GameExit::Get().quit);
@@ -183,7 +194,7 @@ TEST_F(GameDriverTest, OfficesAreReadLiveAndTheGridWaitsWhileASubWindowIsOpen) {
     const Window& center = *main->Child("CenterAreaWindow");
     auto* kingName = FindWidget<ShowExponentNameObj>(center);
     ASSERT_NE(kingName, nullptr);
-    EXPECT_EQ(kingName->Shown(center.width), CutToFit(CentralOrgan::Get().king->fullName, kingName->font, 65, 200));
+    EXPECT_EQ(kingName->Shown(center.width), CutWithEllipsis(CentralOrgan::Get().king->fullName, kingName->font, 200 - 65 - 5));
     // The office changes hands: the window shows the new holder as it is.
     Character* minister = CentralOrgan::Get().primeMinister;
     Character* king = CentralOrgan::Get().king;
@@ -203,6 +214,40 @@ TEST_F(GameDriverTest, OfficesAreReadLiveAndTheGridWaitsWhileASubWindowIsOpen) {
     EXPECT_EQ(main->HitTest(), nullptr);
     MouseAt(100, 300);
     EXPECT_EQ(main->HitTest(), main->Child("EventMessageWindow"));
+}
+
+// A wheel turn in the middle of a drag, on the message log or on the central
+// government: afterwards a right click on the west area opens the west
+// area's page, not the page of where the drag began (or nothing at all).
+TEST_F(GameDriverTest, AWheelTurnDuringADragLeavesTheMouseWorking) {
+    bool first = true;
+    for (const auto& [name, x, y] : {std::tuple{"message log", 100, 300}, std::tuple{"central government", 500, 250}}) {
+        if (!first) {  // each script in a game of its own
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        StartNewGame();
+        Tap(platform::kKeyEscape);
+        SceneMng& scenes = SceneMng::Get();
+        MoveTo(x, y);
+        raw_.buttons |= 1;
+        Step();
+        MoveTo(x + 10, y);
+        MoveTo(x + 12, y);
+        raw_.wheel = 1;
+        Step();
+        raw_.wheel = 0;
+        raw_.buttons &= ~1;
+        Step();
+        for (int i = 0; i < 2; ++i) {
+            RightClick(300, 420);  // an empty spot of the west area
+            EXPECT_EQ(scenes.CountWindows("SomeRegionStateWindow"), 1) << name;
+            EXPECT_EQ(scenes.CountWindows("CenterStateWindow"), 0) << name;
+            RightClick(650, 500);  // and the page closes again
+            EXPECT_EQ(scenes.CountWindows("SomeRegionStateWindow"), 0) << name;
+        }
+    }
 }
 
 // ---- choices ----------------------------------------------------------------------
@@ -339,6 +384,79 @@ TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismisse
     EXPECT_EQ(g_fired, 1);
 }
 
+// A click the price refuses says why beside the entry, and the menu stays
+// open; anywhere along the entry's row counts, not only on its text.
+TEST_F(PortraitOrderMenuTest, ARefusedOrderSaysWhyBesideTheEntry) {
+    StartNewGameWithProbeMenu();
+    Tap(platform::kKeyEscape);
+    SceneMng& scenes = SceneMng::Get();
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    auto* entry = FindWidget<CommandOrderObj>(menu, "褒美を与える");
+    auto* shorter = FindWidget<CommandOrderObj>(menu, "罷免する");
+    ASSERT_NE(shorter, nullptr);
+    EXPECT_EQ(shorter->width, entry->width) << "every entry spans the menu's row";
+    // Right of the shorter label, still on its row.
+    const int rowEnd = static_cast<int>(menu.x + menu.width - 7);
+    MoveTo(rowEnd, static_cast<int>(menu.y + shorter->y + 7));
+    EXPECT_EQ(scenes.hoveredObject, shorter);
+
+    const int entryY = static_cast<int>(menu.y + entry->y + 7);
+    Click(rowEnd, entryY);  // 10 influence, none held
+    EXPECT_EQ(scenes.modalWindow, &menu) << "the menu stays open";
+    EXPECT_EQ(g_fired, 0);
+    auto* notice = FindWidget<RefusalNoticeObj>(menu);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->label, "発言力が足りません");
+    // Beside the entry, outside the menu, on the entry's row.
+    EXPECT_LE(menu.x + notice->x + notice->width, menu.x);
+    EXPECT_NEAR(notice->y, entry->y, 5);
+    Screenshot("screen_order_refused.png");
+    Click(rowEnd, entryY);
+    EXPECT_EQ(std::count_if(menu.objects.begin(), menu.objects.end(),
+                            [](const auto& o) { return dynamic_cast<RefusalNoticeObj*>(o.get()) != nullptr; }),
+              1)
+        << "a second refusal renews the notice";
+    Step(RefusalNoticeObj::kFrames + 1);
+    EXPECT_FALSE(notice->visible) << "the notice goes after a while";
+
+    MarshalState::Get().influence = 10;
+    Click(rowEnd, entryY);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+    Step();
+    EXPECT_EQ(g_fired, 1);
+}
+
+// Escape, a left click outside the menu and a right click all close it; a
+// click outside closes only the menu, and Escape leaves the reports for the
+// next press.
+TEST_F(PortraitOrderMenuTest, EscapeOrAClickOutsideClosesTheMenu) {
+    StartNewGame();
+    SceneMng& scenes = SceneMng::Get();
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    ASSERT_EQ(scenes.CountWindows("ReportPopUpWindow"), 1);
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    Tap(platform::kKeyEscape);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+    EXPECT_EQ(scenes.CountWindows("ReportPopUpWindow"), 1) << "the report waits for its own Escape";
+    Tap(platform::kKeyEscape);
+    EXPECT_EQ(scenes.CountWindows("ReportPopUpWindow"), 0);
+
+    Click(430, 60);
+    ASSERT_EQ(scenes.modalWindow, &menu);
+    Click(215, 13);  // outside, over the menu entry 予算配分
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+    EXPECT_EQ(menu.objects.size(), 0u);
+    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(scenes.CountWindows("DistributeBudgetWindow"), 0) << "the click went no further";
+
+    Click(430, 60);
+    RightClick(430, 300);
+    EXPECT_EQ(scenes.modalWindow, nullptr);
+}
+
 TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) {
     StartNewGameWithProbeMenu();
     Tap(platform::kKeyEscape);
@@ -375,6 +493,11 @@ TEST_F(GameDriverTest, AnEndingIsRevealedStepByStepAndEscapeLeadsBackToTheTitle)
         return std::count_if(screen.objects.begin(), screen.objects.end(), [](const auto& o) { return o->visible; });
     };
     EXPECT_EQ(shown(), 0);
+    // From the first frame a grey line at the bottom tells the way out.
+    int hint = 0;
+    for (int y = 570; y < 590; ++y)
+        for (int x = 300; x < 500; ++x) hint += platform::ReadPixel(x, y) != 0;
+    EXPECT_GT(hint, 50) << "the Escape hint is drawn";
     Step(121);
     EXPECT_EQ(shown(), 1) << "the first paragraph after 120 frames";
     Step(120 * 5);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,15 +65,48 @@ TEST(ScriptedGameTest, TheOpeningReportIsDraggedAndClosedAndSpaceStartsTime) {
     std::remove(dump.c_str());
 }
 
+// The dump lists what each window shows, line by line as drawn: the opening
+// report wrapped into its lines, the main screen's titles, date and log.
+TEST(ScriptedGameTest, TheDumpListsTheTextsEachWindowShows) {
+    const std::string dump = Temp("lines.json");
+    ASSERT_EQ(Play("", "--new-game --no-draw --frames 20 --dump " + dump), 0);
+    const auto j = Dump(dump);
+    ASSERT_EQ(j["windows"].size(), 2u);
+    const auto& main = j["windows"][0]["lines"];
+    for (const char* text : {"イベント", "元帥に就任しました", "中央政府", "東部地方", "情報", "予算配分"})
+        EXPECT_NE(std::find(main.begin(), main.end(), text), main.end()) << text;
+    EXPECT_NE(std::find(main.begin(), main.end(), j["date"]), main.end()) << "the date as shown";
+
+    const auto& report = j["windows"][1];
+    ASSERT_EQ(report["class"], "ReportPopUpWindow");
+    const auto& lines = report["lines"];
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back(), "報告") << "the title is drawn after the body";
+    EXPECT_EQ(lines[0].get<std::string>().rfind("　元帥就任おめでとうございます。", 0), 0u);
+    for (size_t i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_NE(lines[i].get<std::string>().rfind("。", 0), 0u) << "a line starts with 。: " << lines[i];
+    std::remove(dump.c_str());
+}
+
 TEST(ScriptedGameTest, ExitGameEndsWithElevenAndAMissingSaveLeadsBackToTheTitle) {
     EXPECT_EQ(Play("2 click 400 512\n", "--frames 10"), 11);
 
+    // An empty slot's entry is grey and takes no click; loading it anyway
+    // leads back to the title, which says why, and the slot in use stays.
     const std::string dump = Temp("load.json");
     ASSERT_EQ(Play("2 click 400 447\n", "--frames 12 --dump " + dump), 0);  // Load Game 4
-    const auto j = Dump(dump);
+    auto j = Dump(dump);
     EXPECT_EQ(j["scene"], 0);
-    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata4.sav");
+    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata1.sav");
+    ASSERT_EQ(j["windows"].size(), 1u);
     EXPECT_EQ(j["windows"][0]["class"], "StartMainWindow");
+
+    ASSERT_EQ(Play("", "--load 4 --frames 12 --dump " + dump), 0);
+    j = Dump(dump);
+    EXPECT_EQ(j["scene"], 0);
+    EXPECT_EQ(j["settings"]["save_path"], "data/save/savedata1.sav");
+    ASSERT_EQ(j["windows"].size(), 2u);
+    EXPECT_EQ(j["windows"][1]["class"], "ReportPopUpWindow");
     std::remove(dump.c_str());
 }
 

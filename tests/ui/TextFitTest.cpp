@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,30 @@ TEST_F(TextFitTest, CutStopsBeforeTheCharacterThatWouldCrossTheLimit) {
     EXPECT_EQ(CutToFit("", font, 0, 100), "");
 }
 
+TEST_F(TextFitTest, ACutTextEndsWithAnEllipsisNeverAfterASeparator) {
+    const std::string name = "アルベルト・フォン・ヴァンター";
+    const int ellipsis = Width("…");
+    EXPECT_EQ(CutWithEllipsis(name, font, Width(name)), name) << "a text that fits is left whole";
+    const std::string cut = CutWithEllipsis(name, font, Width(name) - 1);
+    EXPECT_EQ(cut, "アルベルト・フォン・ヴァン…");
+    EXPECT_LE(Width(cut), Width(name) - 1);
+    // Room for "アルベルト・" and the "…": the bare "・" is left out.
+    for (int extra : {0, Width("フ") - 1})
+        EXPECT_EQ(CutWithEllipsis(name, font, Width("アルベルト・") + ellipsis + extra), "アルベルト…") << extra;
+    EXPECT_EQ(CutWithEllipsis("Anna Schmidt", font, Width("Anna S") + ellipsis - 1), "Anna…");
+    EXPECT_EQ(CutWithEllipsis(name, font, ellipsis), "…");
+    EXPECT_EQ(CutWithEllipsis(name, font, ellipsis - 1), "");
+    EXPECT_EQ(CutWithEllipsis("", font, 0), "");
+}
+
 TEST_F(TextFitTest, TextExactlyFittingStaysOnOneLineAndOnePixelMoreWraps) {
     const std::string text = "王国歴600年、魔王軍が南部地方に侵攻しました。";
     const int w = Width(text);
     EXPECT_EQ(Wrap(text, font, 6, w + 11), std::vector<std::string>{text});
     const std::vector<std::string> lines = Wrap(text, font, 6, w + 10);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], CutToFit(text, font, 6, w + 10));
+    // The "。" that did not fit takes the character before it down along.
+    EXPECT_EQ(lines[1], "た。");
     EXPECT_EQ(lines[0] + lines[1], text);
 }
 
@@ -93,13 +111,67 @@ TEST_F(TextFitTest, WrappedLinesAreFullLinesOfWholeCharacters) {
             joined += line;
             EXPECT_TRUE(WholeCharacters(line)) << available << ": " << line;
             EXPECT_LE(Width(line), limit) << available << ": " << line;
-            // Nothing was wrapped early: the next character would not have fit.
+            // Nothing was wrapped early: the next character would not have
+            // fit, or it only went down to keep a closing mark company, or
+            // with the rest of its word.
             if (i + 1 < lines.size()) {
-                EXPECT_GT(Width(line + Prefix(lines[i + 1], 1)), limit) << available << ": " << line;
+                const std::string& next = lines[i + 1];
+                if (Width(line + Prefix(next, 1)) <= limit) {
+                    const bool withMark =
+                        Prefix(next, 2) == Prefix(next, 1) + "。" || Prefix(next, 2) == Prefix(next, 1) + "、";
+                    const bool withWord = isalnum(static_cast<unsigned char>(next[0])) != 0;
+                    EXPECT_TRUE(withMark || withWord) << available << ": " << line << " / " << next;
+                }
             }
         }
         EXPECT_EQ(joined, text) << available;
     }
+}
+
+// Wherever the width puts the break, no line starts with a closing mark or
+// a small kana, none ends with an opening bracket, and no Latin word or
+// number is broken; what moves down for it is the characters before, and
+// the text stays whole.
+TEST_F(TextFitTest, NoWrappedLineStartsWithAClosingMarkOrBreaksAWord) {
+    const std::vector<std::string> texts = {
+        "東部地方の連隊が後方に下がりました。",
+        "閣下、「魔王軍の侵攻」について、ご報告がございます。しょっちゅうです！",
+        "ジョッシュ・マッキンリー（大尉）が「ちょっと」と言った。",
+        "予算の合計は100％まで、ver 104 の savedata3.sav は読めません。",
+    };
+    const std::vector<std::string> noStart = {"。", "、", "」", "）", "！", "ょ", "ッ", "っ", "ー", "ュ"};
+    const std::vector<std::string> noEnd = {"「", "（"};
+    int breaksBeforeAMark = 0;
+    for (const std::string& text : texts) {
+        // From five characters a line: narrower, a run of marks may leave no
+        // character to move down, and the line breaks where it is.
+        for (int available = 65; available < Width(text) + 11; ++available) {
+            const std::vector<std::string> lines = Wrap(text, font, 0, available);
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                joined += lines[i];
+                EXPECT_LE(Width(lines[i]), available - 5) << available << ": " << lines[i];
+                const std::string first = Prefix(lines[i], 1);
+                if (i > 0) {
+                    for (const std::string& mark : noStart) EXPECT_NE(first, mark) << available << ": " << text;
+                    if (Width(lines[i - 1] + first) > available - 5) continue;
+                    ++breaksBeforeAMark;  // it would have fitted: it came down with a mark
+                }
+                if (i + 1 < lines.size()) {
+                    const std::string& line = lines[i];
+                    const std::string next = Prefix(lines[i + 1], 1);
+                    EXPECT_FALSE(isalnum(static_cast<unsigned char>(line.back())) && next.size() == 1 &&
+                                 isalnum(static_cast<unsigned char>(next[0])))
+                        << available << ": a word or number broken at " << line;
+                    for (const std::string& mark : noEnd)
+                        EXPECT_FALSE(line.size() >= mark.size() && line.substr(line.size() - mark.size()) == mark)
+                            << available << ": " << line;
+                }
+            }
+            EXPECT_EQ(joined, text) << available;
+        }
+    }
+    EXPECT_GT(breaksBeforeAMark, 0) << "the widths tried never put a mark at a line's start";
 }
 
 TEST_F(TextFitTest, WrapEdgeCases) {

@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "sim/EventMng.h"
 #include "ui/CommandOrderObj.h"
+#include "ui/HoverEffects.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsRealm.h"
@@ -129,7 +130,7 @@ TEST_F(WidgetsTest, EachDisplayShowsItsFormat) {
                                               "Now Loading."}));
 }
 
-TEST_F(WidgetsTest, NamesAreCutBeforeTheCharacterThatCrossesTheWindowEdge) {
+TEST_F(WidgetsTest, NamesAreCutWithAnEllipsisBeforeTheWindowEdge) {
     Character holder(1);
     holder.fullName = "オクタウィウス・カエサル・アウグストゥス";
     Character* office = &holder;
@@ -144,19 +145,27 @@ TEST_F(WidgetsTest, NamesAreCutBeforeTheCharacterThatCrossesTheWindowEdge) {
         w->font = font;
         w->x = 59;
     }
-    // The window width at which exactly k characters fit: the drawn width
-    // of k characters plus x plus the 5-pixel margin.
+    // The window width at which exactly k characters and the "…" fit: their
+    // drawn width plus x plus the 5-pixel margin; a log line has no margin
+    // and may run to the window's edge.
     const std::vector<std::string> chars = {"オ", "ク", "タ", "ウ", "ィ"};
-    std::string prefix;
+    std::string prefix, before;
     for (const std::string& ch : chars) {
         prefix += ch;
-        const double fits = platform::GetTextWidth(prefix, font) + 59 + 5;
-        EXPECT_EQ(name.Shown(fits), prefix);
-        EXPECT_EQ(exponent.Shown(fits), prefix);
-        EXPECT_EQ(entry.ShownMessage(fits), prefix);
+        const double fits = platform::GetTextWidth(prefix + "…", font) + 59 + 5;
+        EXPECT_EQ(name.Shown(fits), prefix + "…");
+        EXPECT_EQ(exponent.Shown(fits), prefix + "…");
+        EXPECT_EQ(entry.ShownMessage(fits - 5), prefix + "…");
         // One pixel narrower and the last character goes, whole.
-        EXPECT_EQ(name.Shown(fits - 1), prefix.substr(0, prefix.size() - ch.size()));
+        if (!before.empty()) {
+            EXPECT_EQ(name.Shown(fits - 1), before + "…");
+        }
+        before = prefix;
     }
+    const double whole = platform::GetTextWidth(holder.fullName, font) + 59;
+    EXPECT_EQ(name.Shown(whole + 5), holder.fullName);
+    EXPECT_EQ(name.Shown(whole + 4), CutWithEllipsis(holder.fullName, font, static_cast<int>(whole) - 60));
+    EXPECT_EQ(entry.ShownMessage(whole), holder.fullName) << "a log line fits up to the edge";
     EXPECT_EQ(name.Shown(800), holder.fullName);
 
     // An office shows whoever holds it now, and nothing while vacant.
@@ -365,6 +374,38 @@ TEST_F(OrderEntryTest, TooltipShowsAPriceThePlayerCannotPayInRed) {
         EXPECT_EQ(red, influence < 10) << influence;
         EXPECT_EQ(white, influence >= 10) << influence;
     }
+}
+
+// A tooltip's text keeps clear of its frame: right of the widest line there
+// are at least two pixels of the box's own colour before the inner outline.
+TEST_F(OrderEntryTest, TooltipTextStaysInsideItsBox) {
+    const std::string widest = "射撃攻撃力：19";
+    auto clearBeforeTheFrame = [](int textY, int rows, int fill, const std::string& what) {
+        const int middle = platform::MakeColor(166, 202, 240);
+        int frameX = -1;  // the middle outline on the right
+        for (int x = 799; x > 0 && frameX < 0; --x)
+            if (platform::ReadPixel(x, textY + 6) == middle) frameX = x;
+        ASSERT_GT(frameX, 0) << what;
+        for (int y = textY; y < textY + rows; ++y)
+            for (int x = frameX - 3; x <= frameX - 2; ++x)
+                EXPECT_EQ(platform::ReadPixel(x, y), fill) << what << " at " << x << "," << y;
+    };
+
+    platform::ClearScreen();
+    MouseAt(100, 100);
+    ShowPopUPWindowSelectString tooltip(Font12(), White(), {widest, "機動力：11"});
+    tooltip.HoverDraw(0, 0, 0, 0);
+    clearBeforeTheFrame(100, 14 + 12, platform::MakeColor(0, 0, 0), "text tooltip");
+
+    platform::ClearScreen();
+    auto entry = std::make_unique<CommandOrderObj>();
+    entry->label = "命令";
+    entry->font = font;
+    entry->AddLeftAction(std::make_unique<RegistPreparedCommand>(std::make_unique<ProbeCommand>(0, widest)))
+        ->Prepare(entry.get());
+    entry->FitWidth();
+    entry->DrawHover(100, 100, 200, 100);
+    clearBeforeTheFrame(100, 17 + 12, platform::MakeColor(75, 75, 75), "order tooltip");
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ TEST_F(CascadeTest, RemovingAColonelPromotesDownTheRanksAndAnUnassignedCaptainJo
     EXPECT_EQ(WorldState::Get().kingdom.size(), people - 1);
 }
 
+// The captain who fills the vacancy has his traits drawn as he joins,
+// whether he is a newcomer or was waiting without a regiment: a fresh set,
+// never both traits of a pair, and his conditions stay what they were.
+TEST_F(CascadeTest, AReusedCaptainIsGivenTraitsAsHeJoins) {
+    auto regiment = FullRegiment(1);
+    Character& spare = Officer(4, kRegionCapital);
+    constexpr std::uint32_t kGenerated = (1u << (kTraitRobust + 1)) - 1;  // bits 0..22
+    spare.traits = kGenerated;  // every pair doubled: no draw can give that
+    spare.SetTrait(kTraitOverwork);
+    regiment[0]->RemoveFromPlay();
+    ASSERT_EQ(spare.RegimentId(), 1);
+    EXPECT_NE(spare.traits & kGenerated, kGenerated) << "the traits were drawn again";
+    for (int first = 0; first < kTraitInfantry; first += 2)
+        EXPECT_FALSE(spare.HasTrait(first) && spare.HasTrait(first + 1)) << "pair " << first;
+    EXPECT_TRUE(spare.HasTrait(kTraitOverwork));
+}
+
 TEST_F(CascadeTest, EveryRankKeepsItsRegimentFullWhateverComesFromOutside) {
     for (int rank = 1; rank <= 4; ++rank) {
         WorldState::Get().Reset();

@@ -1,0 +1,190 @@
+#include "screens/HelpWindow.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "ui/Resources.h"
+#include "ui/SceneMng.h"
+#include "platform/Platform.h"
+#include "ui/HoverEffects.h"
+#include "ui/Widgets.h"
+#include "ui/WidgetsText.h"
+#include "world/WorldState.h"
+
+const std::vector<HelpPage>& HelpPages() {
+    static const std::vector<HelpPage> pages = {
+        {"ゲームの目的",
+         {"　元帥閣下、ようこそ。閣下は王国の元帥として、魔王国との戦争を指揮します。",
+          "　軍事技術を高め、戦術を改良し、妖精王国との関係に気を配り、適材を適所に配して、何よりもまず国を守って"
+          "ください。",
+          "　戦争の行方は、東部・西部・南部の三地方の領有率に表れます。領有率は前線での戦いの勝ち負けで動き、"
+          "三地方の平均が閣下の名声と王国の運命を左右します。",
+          "　閣下が直接戦うことはありません。人物や連隊に命令を与え、報告や提案に答え、予算を配分することで国を"
+          "動かします。",
+          "　ゲームは八つの結末のどれかで終わります（「ゲームの終わり」のページ）。",
+          "　このヘルプは F1 キーで開き、もう一度 F1 キーを押すか、Esc キーか右クリックで閉じます。ページは下の"
+          "矢印かマウスホイールでめくります。"}},
+        {"時間の流れ",
+         {"　スペースキーを押すと時間が進み、もう一度押すと止まります。新しいゲームを始めたときとロードした直後は、"
+          "時間が止まっています。",
+          "　右上の「情報」の日付は、時間が止まっている間は黄色で表示されます。",
+          "　1日の長さはゲームスピード（最速・速い・ゆっくり・遅い）で決まります。ゲームスピードはシステム画面で"
+          "いつでも変えられます。",
+          "　報告が届くと時間を止める設定にもできます（報告時に時間を止めますか）。",
+          "　提案や要求には答えるまで時間が止まります。システム画面やこのヘルプを開いている間も、時間は進みません。",
+          "　1年は360日です。毎年の年末に予算が決まり、研究予算と諜報予算が配分されます。"}},
+        {"発言力・名声・命令",
+         {"　命令は、肖像や連隊の名前を左クリックして開く命令メニューから出します。項目にマウスを合わせると、"
+          "命令の内容と必要な発言力が表示されます。",
+          "　命令には発言力を使います。発言力が足りない項目は必要発言力が赤で表示され、選んでも実行されません。"
+          "命令を受ける人物の友好度が高いほど、必要な発言力は少なくて済みます。",
+          "　発言力は毎日少しずつ貯まり、名声が高いほど早く貯まります。",
+          "　名声は、三地方の平均領有率が高いほど上がりやすくなり、40％を下回ると下がっていきます。国庫が赤字の"
+          "ときも下がります。",
+          "　命令はすぐに、あるいは何日かたってから実行されます。連隊の移動には30日かかり、その間の命令メニューには"
+          "「現在、移動中です」と表示されます。",
+          "　報告・提案・要求はポップアップで届きます。報告は右クリックか Esc キーで閉じ、提案や要求には下の"
+          "選択肢から答えます。ポップアップはドラッグで動かせます。"}},
+        {"メイン画面",
+         {"・イベント（左端）　起きた出来事の記録です。新しいものが上に並び、ホイールでさかのぼれます。",
+          "・中央政府　国王・宰相・研究所長と首都の発展度。",
+          "・東部地方・西部地方・南部地方　総督・方面司令官・前線司令官と、その地方の発展度。",
+          "・魔王国（左下）と妖精王国（右下）　妖精王国との外交関係が表示されます。",
+          "・情報（右上）　日付、閣下の年齢・発言力・名声、予算（国庫／年間予算）、軍事費率。",
+          "・メニュー（左上）　予算配分（研究と諜報の予算、研究の状況）、研究中の戦術、連隊リスト、家族リスト、"
+          "システム（設定の変更・セーブ・タイトル画面に戻る・ヘルプ）。",
+          "　肖像を左クリックすると命令メニュー、右クリックするとその人物のページが開きます。地方や中央政府の"
+          "空いたところを右クリックすると、そのページが開きます。"}},
+        {"ページとリスト",
+         {"・人物のページ　能力、特技、思想、友好度など。諜報が進むほど、分かることが増えます。いくつも開いた"
+          "ときは、上の名前で切り替えます。",
+          "・地方のページ　その地方の指揮官、将校、政治家や学者などの一覧と、前線・後方の連隊、向かい合う魔王軍の"
+          "連隊。連隊の名前を左クリックすると命令メニュー、右クリックすると連隊のページが開きます。",
+          "・中央政府のページ　王族や首都の人々の一覧。",
+          "・連隊リスト　三地方すべての連隊の位置、戦略優位、指揮統制、損耗率、前回の戦果。",
+          "・予算配分　研究と諜報に回す予算の割合を、矢印かスライダーで決めます。合計は100％までです。",
+          "・家族リスト　閣下の伴侶と子供たち。",
+          "　ページやウィンドウは、項目のないところを右クリックすると閉じます。長いリストはホイールで"
+          "スクロールします。ページを開いている間は、メイン画面はクリックを受け付けません。"}},
+        {"ゲームの終わり",
+         {"　毎年一度、次の条件が上から順に調べられ、最初に当てはまったものでゲームが終わります。",
+          "・征服　三地方の平均領有率が90％を超える。",
+          "・条約　平均領有率が70％を超え、妖精王国との経済交流・戦闘支援・魔王国攪乱がすべて成立している。",
+          "・陥落　平均領有率が10％を下回る。",
+          "・簒奪　国王の友好度がごく低く、宰相の友好度が高く、閣下の名声が国王の名声の2倍を超え、国王と宰相の"
+          "仲が悪い。",
+          "・弾劾　宰相と三地方の総督の友好度がそろって低く、それぞれと同じ思想の人々の友好度も低い。",
+          "・罷免　閣下の名声が−100まで落ちる。",
+          "・引退　元帥に就任してから45年が過ぎる。後任の元帥とスコアが発表されます。",
+          "　このほか、求愛の中で駆け落ちを選ぶと「駆け落ち」の結末になります。",
+          "　結末の画面は Esc キーでタイトル画面に戻ります。"}},
+        {"キー操作",
+         {"・スペース　時間を進める／止める。",
+          "・Esc　命令メニューを閉じる。開いているヘルプを閉じる。報告をすべて閉じる（この順に一つずつ）。"
+          "結末の画面からタイトル画面に戻る。",
+          "・F1　ヘルプを開く／閉じる。",
+          "・左クリック　選ぶ。命令メニューを開く。命令メニューの外をクリックするとメニューを閉じる。",
+          "・右クリック　人物や地方のページを開く。ページ、ウィンドウ、報告、命令メニューを閉じる。",
+          "・ドラッグ　報告や提案のウィンドウを動かす。予算のスライダーを動かす。",
+          "・ホイール　リストをスクロールする。ヘルプのページをめくる。"}},
+    };
+    return pages;
+}
+
+namespace {
+
+constexpr double kLeft = 20, kRight = 580, kBulletIndent = 14, kParagraphGap = 6;
+
+}  // namespace
+
+HelpWindow::HelpWindow() { ++WorldState::Get().timeStop; }
+
+HelpWindow::~HelpWindow() { --WorldState::Get().timeStop; }
+
+void HelpWindow::Init() { ShowPage(page); }
+
+void HelpWindow::ShowPage(int index) {
+    const std::vector<HelpPage>& pages = HelpPages();
+    page = std::clamp(index, 0, static_cast<int>(pages.size()) - 1);
+    BuildFrame("ヘルプ", InterfaceImage(kImageStateWindow));
+    const HelpPage& shown = pages[static_cast<size_t>(page)];
+
+    auto heading = std::make_unique<ShowStringObj>();
+    heading->label = shown.heading;
+    heading->font = Font18();
+    heading->x = kLeft;
+    heading->y = 27;
+    AddObject(std::move(heading));
+
+    // A paragraph starting with "・" is an item: the mark hangs in the margin
+    // and the wrapped lines stay clear of it.
+    double y = kTextTop;
+    for (const std::string& text : shown.paragraphs) {
+        std::string body = text;
+        double x = kLeft;
+        if (body.rfind("・", 0) == 0) {
+            auto mark = std::make_unique<ShowStringObj>();
+            mark->label = "・";
+            mark->x = kLeft;
+            mark->y = y;
+            AddObject(std::move(mark));
+            body.erase(0, std::string("・").size());
+            x += kBulletIndent;
+        }
+        auto paragraph = std::make_unique<LongStringObj>();
+        paragraph->x = x;
+        paragraph->y = y;
+        paragraph->SetText(body, Font14(), White(), kRight + 5);
+        y += 16.0 * paragraph->LineCount() + kParagraphGap;
+        AddObject(std::move(paragraph));
+    }
+
+    // The arrows at the bottom, grey where there is no page to turn to.
+    const int count = static_cast<int>(pages.size());
+    auto addArrow = [&](const char* label, int step, bool enabled) {
+        auto arrow = std::make_unique<ClickableStringObj>();
+        arrow->label = label;
+        arrow->FitWidth();
+        arrow->height = 14;
+        arrow->x = step < 0 ? kLeft : kRight - arrow->width;
+        arrow->y = 470;
+        if (enabled) {
+            arrow->AddLeftAction(std::make_unique<TurnHelpPageEffect>(this, step));
+            arrow->AddHoverAction(std::make_unique<ChangeFontColorEffect>(arrow.get()));
+        } else {
+            arrow->color0 = Grey();
+            arrow->leftClickable = arrow->rightClickable = arrow->hoverable = false;
+        }
+        AddObject(std::move(arrow));
+    };
+    addArrow("← 前のページ", -1, page > 0);
+    addArrow("次のページ →", +1, page + 1 < count);
+    auto counter = std::make_unique<ShowStringObj>();
+    counter->label = std::to_string(page + 1) + " / " + std::to_string(count);
+    counter->x = static_cast<int>(width) / 2 - platform::GetTextWidth(counter->label, counter->font) / 2;
+    counter->y = 470;
+    AddObject(std::move(counter));
+}
+
+void HelpWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }
+
+void OpenHelpWindowEffect::Execute() {
+    SceneMng& scenes = SceneMng::Get();
+    if (scenes.CountWindows("HelpWindow") > 0) return;
+    scenes.OpenWindow(std::make_unique<HelpWindow>(), 100, 50, 600, 500);
+}
+
+void TurnHelpPageEffect::Execute() {
+    if (window) window->ShowPage(window->page + step);
+}
+
+void ToggleHelp() {
+    SceneMng& scenes = SceneMng::Get();
+    bool closed = false;
+    for (const auto& w : scenes.windows)
+        if (std::string(w->ClassName()) == "HelpWindow") {
+            scenes.CloseWindow(w.get());
+            closed = true;
+        }
+    if (!closed) OpenHelpWindowEffect().Execute();
+}

@@ -13,7 +13,8 @@ class Character;
 // while the player is married.
 class MarshalLoveEvent : public Event {
 public:
-    MarshalLoveEvent() { Setup(84, 30, 0); }
+    static constexpr int kTypeId = 84;
+    MarshalLoveEvent() { Setup(kTypeId, 30, 0); }
     void fire() override;
 };
 
@@ -22,7 +23,8 @@ public:
 // bride and the player are looked at again when it fires.
 class MarryEvent : public Event {
 public:
-    MarryEvent() { Setup(85, 0, 6); }
+    static constexpr int kTypeId = 85;
+    MarryEvent() { Setup(kTypeId, 0, 6); }
     void setCharacter(Character* c) override { bride = c; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -34,9 +36,10 @@ public:
 // conversation about the person's camp.
 class MeetingEvent : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 77;
     static constexpr int kPrice = 10;
     MeetingEvent() {
-        Setup(77, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = kPrice;
     }
     void setCharacter(Character* c) override { person = c; }

@@ -7,8 +7,9 @@
 
 class EstablishMilitaryAcademy : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 60;
     EstablishMilitaryAcademy() {
-        Setup(60, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 1200;
     }
     void fire() override;
@@ -18,8 +19,9 @@ public:
 // state 2 reopens, 3 closes.
 class ChangeMilitaryAcademyState : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 63;
     ChangeMilitaryAcademyState() {
-        Setup(63, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 50;
     }
     void setFacilityState(int value) override { state = value; }
@@ -30,8 +32,9 @@ public:
 
 class EstablishHugeTemple : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 64;
     EstablishHugeTemple() {
-        Setup(64, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 1200;
     }
     void fire() override;
@@ -41,8 +44,9 @@ public:
 // state 2 reopens, 3 closes.
 class ChangeHugeTempleState : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 66;
     ChangeHugeTempleState() {
-        Setup(66, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 50;
     }
     void setFacilityState(int value) override { state = value; }

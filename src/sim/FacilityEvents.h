@@ -7,14 +7,16 @@
 // 士官学校 completed: state 2, with the news of it.
 class ActEstablishMilitaryAcademy : public Event {
 public:
-    ActEstablishMilitaryAcademy() { Setup(61, 1080, 0); }
+    static constexpr int kTypeId = 61;
+    ActEstablishMilitaryAcademy() { Setup(kTypeId, 1080, 0); }
     void fire() override;
 };
 
 // 巨大神殿 completed: state 2, with the news of it.
 class ActEstablishHugeTemple : public Event {
 public:
-    ActEstablishHugeTemple() { Setup(65, 1080, 0); }
+    static constexpr int kTypeId = 65;
+    ActEstablishHugeTemple() { Setup(kTypeId, 1080, 0); }
     void fire() override;
 };
 

@@ -169,7 +169,12 @@ std::string InvariantChecker::CheckRealm() const {
 
     std::set<int> pendingMoves;
     std::set<const RegionOrgan*> pendingStances, pendingRegiments;
+    // An order that has fired waits for its removal at the end of the day
+    // with its mark already cleared: it is no longer pending.
+    const std::vector<std::int32_t>& fired = EventMng::Get().removals;
+    const std::set<std::int32_t> done(fired.begin(), fired.end());
     EventMng::Get().ForEach([&](const Event& e) {
+        if (done.count(e.id)) return;
         if (const auto* move = dynamic_cast<const ReplaceRegiment*>(&e); move && move->regiment)
             pendingMoves.insert(move->regiment->id);
         if (const auto* move = dynamic_cast<const MoveRegiment*>(&e); move && move->regiment)

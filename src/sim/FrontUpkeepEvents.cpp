@@ -334,7 +334,17 @@ void AreaStanceOrder::registered() {
 void AreaStanceOrder::fire() {
     if (area) {
         area->stance = stance_;
-        area->stancePending = false;
+        // Two choices answered on one day may both order the area's stance;
+        // the mark stands until the last of them has fired.
+        const std::vector<std::int32_t>& fired = EventMng::Get().removals;
+        bool another = false;
+        EventMng::Get().ForEach([&](const Event& e) {
+            const auto* order = dynamic_cast<const AreaStanceOrder*>(&e);
+            if (order && order != this && order->area == area &&
+                std::find(fired.begin(), fired.end(), order->id) == fired.end())
+                another = true;
+        });
+        area->stancePending = another;
     }
     PostOwnRemoval();
 }

@@ -4,6 +4,7 @@
 
 #include "commands/CommandFixture.h"
 #include "sim/Choices.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "sim/ProposalEvents.h"
 #include "support/Draws.h"
 #include "world/CharacterMng.h"
@@ -174,5 +175,29 @@ TEST_F(ProposalsTest, TheNewRegimentClassIsZeroWhenNoneCanBeChosen) {
     test_draws::ScriptedDraws draws({0, 1});
     EXPECT_EQ(proposals::ChooseRegimentClass(a, east, -1e9), kClassCavalry);
 }
+
+// Two answers on one day may both order an area's stance: the mark stands
+// while either waits and falls when the last has fired.
+TEST_F(ProposalsTest, TheStanceMarkStandsUntilTheLastStanceOrderHasFired) {
+    RegionOrgan& east = EastArea();
+    const auto order = [&] {
+        auto halt = std::make_unique<DefendingTactics>();
+        halt->setArea(&east);
+        EventMng::Get().Register(std::move(halt));
+    };
+    order();
+    order();
+    EXPECT_TRUE(east.stancePending);
+    Frames(1);
+    EXPECT_FALSE(east.stancePending) << "both fired in the same frame";
+
+    order();
+    Frames(1);
+    order();
+    EXPECT_TRUE(east.stancePending);
+    Frames(1);
+    EXPECT_FALSE(east.stancePending);
+}
+
 
 }  // namespace

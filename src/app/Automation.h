@@ -57,6 +57,8 @@ struct Options {
     // --keep-playing: the ending screen is never shown; the ending reached
     // is recorded and the game runs on.
     bool keepPlaying = false;
+    // --yearly-stats FILE: one JSON line of figures per game year.
+    std::string yearlyStatsFile;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 

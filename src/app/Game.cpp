@@ -10,6 +10,7 @@
 #include "app/Invariants.h"
 #include "app/Scenes.h"
 #include "app/WorldDump.h"
+#include "app/YearlyStats.h"
 #include "screens/SettingEffects.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -73,6 +74,7 @@ int RunGame(const Options& given) {
     };
     callerPath(options.dumpFile);
     callerPath(options.inputFile);
+    callerPath(options.yearlyStatsFile);
     for (ScreenshotRequest& shot : options.screenshots) callerPath(shot.path);
 
     ScriptedInput script;
@@ -84,6 +86,15 @@ int RunGame(const Options& given) {
             return 2;
         }
         scripted = true;
+    }
+
+    YearlyStatsWriter yearly;
+    if (!options.yearlyStatsFile.empty()) {
+        std::string message;
+        if (!yearly.Open(options.yearlyStatsFile, message)) {
+            std::cerr << "vantor-keep: " << message << '\n';
+            return 1;
+        }
     }
 
     const std::string root = ChooseRoot(options);
@@ -191,6 +202,7 @@ int RunGame(const Options& given) {
         }
         windowOpen = platform::ProcessMessages();
         ++frame;
+        yearly.AfterFrame();
         if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && WorldState::Get().day != checkedDay) {
             checkedDay = WorldState::Get().day;
             const std::string problem = invariants.Check();
@@ -203,6 +215,7 @@ int RunGame(const Options& given) {
     }
 
     EventMng::Get().ProcessRemovals();
+    yearly.Finish();
     if (options.autoplay)
         std::cerr << "vantor-keep: autoplay closed " << autoplayer.closedReports() << " reports, answered "
                   << autoplayer.answeredChoices() << " choices, opened " << autoplayer.openedPages()

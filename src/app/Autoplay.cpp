@@ -1,10 +1,14 @@
 #include "app/Autoplay.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/SceneMng.h"
+#include "sim/CourtshipEvents.h"
+#include "sim/KingdomCommands.h"
 #include "screens/OrderMenus.h"
 #include "platform/Platform.h"
 #include "ui/CommandOrderObj.h"
@@ -17,7 +21,9 @@
 #include "ui/Window.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
+#include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
+#include "world/Ties.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -70,6 +76,7 @@ enum MenuPick : int {
     kPickResearcher,
     kPickScholar,
     kPickCount,
+    kPickLady = kPickCount,  // the lady the suitor visits (never drawn)
 };
 
 bool ListedAs(const Character& c, int pick) {
@@ -83,6 +90,44 @@ bool ListedAs(const Character& c, int pick) {
         case kPickScholar: return c.RoleKind() == kRoleScholar;
         default: return false;
     }
+}
+
+// The autoplayer courts as a player looking for a wife would: while young
+// and unmarried, it mostly looks up the ladies it may court, meets them when
+// it can and keeps its influence for them rather than giving other orders;
+// and it mostly answers the court as its heart says.
+bool Unmarried() {
+    for (const Tie& t : MarshalState::Get().relations)
+        if (t.kind == kTieMarshalSpouse) return false;
+    return true;
+}
+
+// Past this age the player gives up looking and plays on as before.
+constexpr int kSuitorAge = 35;
+bool Suitor() { return Unmarried() && MarshalState::Get().age < kSuitorAge; }
+
+bool MayCourt(const Character& c) {
+    return Unmarried() && c.sex == kSexFemale && MarshalState::Get().IsFreeToCourt(&c) &&
+           CharacterMng::Get().Courtable(&c);
+}
+
+// The person an entry's meeting is with; null for any other entry.
+const Character* MeetingWith(const CommandOrderObj& entry) {
+    for (const Event* command : entry.Commands())
+        if (const auto* meeting = dynamic_cast<const MeetingEvent*>(command)) return meeting->person;
+    return nullptr;
+}
+
+// How far an answer takes a courtship: a marriage first (-1), then the
+// warmest relation it leaves with the lady; none for an answer that says
+// nothing of courtship.
+std::optional<int> CourtingRank(const CommandOrderObj& answer) {
+    std::optional<int> rank;
+    for (const Event* command : answer.Commands()) {
+        if (dynamic_cast<const MarryEvent*>(command)) return -1;
+        if (const auto* relation = dynamic_cast<const SetMarshalRelation*>(command)) rank = relation->level;
+    }
+    return rank;
 }
 
 const OnGameMainWindow* MainScreen() {
@@ -131,6 +176,14 @@ bool Autoplayer::AnswerChoice(const Window& choice) {
             if (dynamic_cast<const CommandOrderObj*>(o.get())) answers.push_back(o.get());
     if (answers.empty()) return false;
     const Object* pick = answers[static_cast<size_t>(random_.Draw(static_cast<int>(answers.size()) - 1))];
+    // A suitor mostly answers the court as his heart says.
+    const Object* courting = nullptr;
+    std::optional<int> best;
+    for (const Object* answer : answers) {
+        const std::optional<int> rank = CourtingRank(static_cast<const CommandOrderObj&>(*answer));
+        if (rank && (!best || *rank < *best)) best = rank, courting = answer;
+    }
+    if (courting && random_.Draw(3) != 0) pick = courting;
     const int x = static_cast<int>(choice.x + pick->x + 2);
     const int y = static_cast<int>(choice.y + pick->y + pick->height / 2);
     if (Covered(choice, x, y)) return false;
@@ -154,26 +207,39 @@ void Autoplayer::ChooseOrder(const Window& menu) {
     }
     const CommandOrderObj* pick =
         affordable[static_cast<size_t>(random_.Draw(static_cast<int>(affordable.size()) - 1))];
+    for (const CommandOrderObj* entry : affordable) {
+        const Character* person = MeetingWith(*entry);
+        if (person && MayCourt(*person) && random_.Draw(3) != 0) pick = entry;
+    }
+    // Short of influence, a suitor keeps enough for a lady's meeting at any
+    // price (twice the list price for a cold one).
+    const Character* met = MeetingWith(*pick);
+    const bool scarce = MarshalState::Get().influence - pick->GetValue() < 2 * MeetingEvent::kPrice;
+    if (Suitor() && scarce && !(met && MayCourt(*met)) && random_.Draw(3) != 0) {
+        PressAt(rightX, rightY, 2);
+        return;
+    }
     if (PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2), 1))
         ++ordered_;
 }
 
 bool Autoplayer::ClickOffice(int office) {
-    const OnGameMainWindow* screen = MainScreen();
-    if (!screen) return false;
     CentralOrgan& center = CentralOrgan::Get();
     RegionOrgan& area = *Areas()[static_cast<size_t>(random_.Draw(2))];
-    Character* const* slot = nullptr;
     switch (office) {
-        case kPickKing: slot = &center.king; break;
-        case kPickMinister: slot = &center.primeMinister; break;
-        case kPickDirector: slot = &center.researchDirector; break;
-        case kPickGovernor: slot = &area.governor; break;
-        case kPickAreaCommander: slot = &area.areaCommander; break;
-        case kPickFrontCommander: slot = &area.frontCommander; break;
+        case kPickKing: return ClickSlot(&center.king);
+        case kPickMinister: return ClickSlot(&center.primeMinister);
+        case kPickDirector: return ClickSlot(&center.researchDirector);
+        case kPickGovernor: return ClickSlot(&area.governor);
+        case kPickAreaCommander: return ClickSlot(&area.areaCommander);
+        case kPickFrontCommander: return ClickSlot(&area.frontCommander);
         default: return false;
     }
-    if (!*slot) return false;
+}
+
+bool Autoplayer::ClickSlot(Character* const* slot) {
+    const OnGameMainWindow* screen = MainScreen();
+    if (!screen || !*slot) return false;
     for (const auto& child : screen->children)
         for (const auto& o : child->objects) {
             if (o->officeSlot != slot || o->leftActions.empty()) continue;
@@ -184,14 +250,39 @@ bool Autoplayer::ClickOffice(int office) {
     return false;
 }
 
-bool Autoplayer::OpenStatePage(int pick) {
+bool Autoplayer::VisitLady() {
+    const int age = MarshalState::Get().age;
+    std::vector<Character*> ladies, nearInAge;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (Listed(c.get()) && MayCourt(*c) && MakePersonOrderAction(c.get())) {
+            ladies.push_back(c.get());
+            if (std::abs(c->age - age) <= 10) nearInAge.push_back(c.get());
+        }
+    if (!nearInAge.empty()) ladies = nearInAge;
+    if (ladies.empty()) return false;
+    Character* lady = ladies[static_cast<size_t>(random_.Draw(static_cast<int>(ladies.size()) - 1))];
+
+    CentralOrgan& center = CentralOrgan::Get();
+    std::vector<Character* const*> offices{&center.primeMinister, &center.researchDirector};
+    for (RegionOrgan* area : Areas())
+        for (Character* const* slot : {&area->governor, &area->areaCommander, &area->frontCommander})
+            offices.push_back(slot);
+    for (Character* const* slot : offices)
+        if (*slot == lady) return ClickSlot(slot);
+    lady_ = lady;
+    return OpenStatePage(kPickLady, lady->region);
+}
+
+bool Autoplayer::OpenStatePage(int pick, int region) {
     const OnGameMainWindow* screen = MainScreen();
     if (!screen) return false;
     // Researchers and scholars live in the capital; the army in the areas.
     const char* const areaWindows[] = {"EastAreaWindow", "WestAreaWindow", "SouthAreaWindow"};
+    const char* const regionWindows[] = {"CenterAreaWindow", "SouthAreaWindow", "WestAreaWindow", "EastAreaWindow"};
     const char* wanted = pick == kPickResearcher || pick == kPickScholar
                              ? "CenterAreaWindow"
                              : areaWindows[static_cast<size_t>(random_.Draw(2))];
+    if (region >= 0 && region <= 3) wanted = regionWindows[region];
     for (const auto& child : screen->children) {
         if (!IsA(*child, wanted)) continue;
         // A right click between the window's widgets opens its page.
@@ -222,9 +313,9 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
         for (const auto& row : list.rows)
             for (const auto& o : row->objects) {
                 if (o->leftActions.empty()) continue;
-                const bool fits = pagePick_ == kPickRegiment
-                                      ? dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr
-                                      : o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
+                bool fits = o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
+                if (pagePick_ == kPickRegiment) fits = dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr;
+                if (pagePick_ == kPickLady) fits = o->characterPointer == lady_;
                 if (fits) candidates.push_back(o.get());
             }
         pagePick_ = -1;
@@ -255,6 +346,7 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
 }
 
 bool Autoplayer::OpenRandomMenu() {
+    if (Suitor() && random_.Draw(3) != 0 && VisitLady()) return true;
     const int pick = random_.Draw(kPickCount - 1);
     return pick < kPickRegiment ? ClickOffice(pick) : OpenStatePage(pick);
 }

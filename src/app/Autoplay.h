@@ -12,6 +12,7 @@
 #include "ui/Input.h"
 #include "platform/Random.h"
 
+class Character;
 class HaveScrollWindow;
 class Object;
 class Window;
@@ -50,10 +51,17 @@ private:
     // found nobody to address.
     bool OpenRandomMenu();
     bool ClickOffice(int office);
+    bool ClickSlot(Character* const* slot);
+    // While young and unmarried: opens the menu of a known lady the player
+    // may court and order to meet, near his age when there is one (her office
+    // on the main screen, or her page); false when there is none.
+    bool VisitLady();
     // Opens the state page that lists the picked kind (an area's page for
     // the army, the central government's for researchers and scholars);
     // the next frames click someone there (WorkOnPage).
-    bool OpenStatePage(int pick);
+    // The page of the region (0 the capital, 1..3 the areas), or of one
+    // drawn for the kind.
+    bool OpenStatePage(int pick, int region = -1);
     HaveScrollWindow* OpenPage() const;
     // On an open page: picks a widget of the wanted kind, scrolls it into
     // view and clicks it; once done, closes the page. False when it did
@@ -69,6 +77,7 @@ private:
     bool menuShown_ = false;
     int pagePick_ = -1;
     const Object* pageTarget_ = nullptr;  // compared, never dereferenced
+    const Character* lady_ = nullptr;     // compared, never dereferenced
     long answered_ = 0;
     long closed_ = 0;
     long opened_ = 0;

@@ -60,6 +60,7 @@ std::string InvariantChecker::CheckPeople() {
     for (const auto& c : w.departed)
         if (!c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired))
             return Describe(*c) + " has departed but is neither dead nor retired";
+    if (std::string problem = CheckFamily(); !problem.empty()) return problem;
     for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children}) {
         for (const auto& c : *list) {
             // The shown friendliness is clamped; the stored base is what
@@ -83,6 +84,29 @@ std::string InvariantChecker::CheckPeople() {
                 if (!FindTie(s->ties, c->id, kTieSpouse)) return Describe(*c) + "'s spouse tie is not returned";
             }
         }
+    }
+    return {};
+}
+
+// The player has at most one wife, a living woman of the game; the children
+// list holds the player's children until they come of age.
+std::string InvariantChecker::CheckFamily() const {
+    const WorldState& w = WorldState::Get();
+    int wives = 0;
+    for (const Tie& t : MarshalState::Get().relations) {
+        if (t.kind != kTieMarshalSpouse) continue;
+        ++wives;
+        const auto found = byId_.find(t.id);
+        if (found == byId_.end()) return "the player is married to character " + std::to_string(t.id) + ", who is in no list";
+        const Character& wife = *found->second;
+        if (wife.HasTrait(kTraitDead)) return "the player is still married to " + Describe(wife) + ", who has died";
+        if (wife.SpouseId() != -1) return "the player's wife " + Describe(wife) + " is married to another";
+    }
+    if (wives > 1) return "the player has " + std::to_string(wives) + " wives";
+    for (const auto& c : w.children) {
+        if (c->RoleKind() != kRoleMarshalChild) return Describe(*c) + " is in the children list with another role";
+        if (MarshalState::Get().FamilyKind(c.get()) != kTieMarshalChild)
+            return Describe(*c) + " is in the children list but not the player's child";
     }
     return {};
 }

@@ -30,18 +30,15 @@ void OpenOrderWindowEffect::Execute() {
 
 namespace {
 
+// An opener with its cells set; the anchor is the caller's to set.
 template <class Open>
-std::unique_ptr<OpenOrderWindowEffect> AreaOffice(RegionOrgan* area, Window* listWindow) {
-    auto open = std::make_unique<Open>();
+std::unique_ptr<OpenOrderWindowEffect> Opener(Character* person, RegionOrgan* area = nullptr,
+                                              Window* listWindow = nullptr, Regiment* regiment = nullptr) {
+    std::unique_ptr<OpenOrderWindowEffect> open = std::make_unique<Open>();
+    open->character = person;
     open->area = area;
     open->window = listWindow;
-    return open;
-}
-
-template <class Open>
-std::unique_ptr<OpenOrderWindowEffect> PersonMenu(Character* person) {
-    auto open = std::make_unique<Open>();
-    open->character = person;
+    open->regiment = regiment;
     return open;
 }
 
@@ -56,23 +53,18 @@ std::unique_ptr<OpenOrderWindowEffect> PersonAction(Character* person, Window* l
             if (post == kPostGovernor) return MakeOfficeOrderAction(kOfficeGovernor, area, listWindow, listWindow);
             return nullptr;
         case kRoleMilitary:
-            if (person->SubType() != kRankGeneral) return PersonMenu<OpenMilitaryOrderWindow>(person);
+            if (person->SubType() != kRankGeneral) return Opener<OpenMilitaryOrderWindow>(person);
             if (post == kPostAreaCommander)
                 return MakeOfficeOrderAction(kOfficeAreaCommander, area, listWindow, listWindow);
             if (post == kPostFrontCommander)
                 return MakeOfficeOrderAction(kOfficeFrontCommander, area, listWindow, listWindow);
             if (post != kPostNone) return nullptr;
-            {
-                auto open = std::make_unique<OpenNormalGeneralOrderWindow>();
-                open->character = person;
-                open->area = area;
-                return open;
-            }
+            return Opener<OpenNormalGeneralOrderWindow>(person, area);
         case kRoleInvestigator:
             if (post == kPostResearchDirector)
                 return MakeOfficeOrderAction(kOfficeResearchDirector, nullptr, listWindow, listWindow);
-            return PersonMenu<OpenInvestigatorOrderWindow>(person);
-        case kRoleScholar: return PersonMenu<OpenScholarOrderWindow>(person);
+            return Opener<OpenInvestigatorOrderWindow>(person);
+        case kRoleScholar: return Opener<OpenScholarOrderWindow>(person);
         default: return nullptr;
     }
 }
@@ -83,12 +75,12 @@ std::unique_ptr<OpenOrderWindowEffect> MakeOfficeOrderAction(int office, RegionO
                                                              Window* listWindow) {
     std::unique_ptr<OpenOrderWindowEffect> action;
     switch (office) {
-        case kOfficeKing: action = std::make_unique<OpenKingOrderWindow>(); break;
-        case kOfficePrimeMinister: action = std::make_unique<OpenMinisterOrderWindow>(); break;
-        case kOfficeResearchDirector: action = std::make_unique<OpenDirectorOrderWindow>(); break;
-        case kOfficeGovernor: action = AreaOffice<OpenGovernorOrderWindow>(area, listWindow); break;
-        case kOfficeAreaCommander: action = AreaOffice<OpenCaptainGeneralOrderWindow>(area, listWindow); break;
-        case kOfficeFrontCommander: action = AreaOffice<OpenFrontGeneralOrderWindow>(area, listWindow); break;
+        case kOfficeKing: action = Opener<OpenKingOrderWindow>(nullptr); break;
+        case kOfficePrimeMinister: action = Opener<OpenMinisterOrderWindow>(nullptr); break;
+        case kOfficeResearchDirector: action = Opener<OpenDirectorOrderWindow>(nullptr); break;
+        case kOfficeGovernor: action = Opener<OpenGovernorOrderWindow>(nullptr, area, listWindow); break;
+        case kOfficeAreaCommander: action = Opener<OpenCaptainGeneralOrderWindow>(nullptr, area, listWindow); break;
+        case kOfficeFrontCommander: action = Opener<OpenFrontGeneralOrderWindow>(nullptr, area, listWindow); break;
         default: return nullptr;
     }
     action->anchorWindow = anchorWindow;
@@ -104,10 +96,7 @@ std::unique_ptr<OpenOrderWindowEffect> MakePersonOrderAction(Character* person, 
 
 std::unique_ptr<OpenOrderWindowEffect> MakeRegimentOrderAction(Regiment* regiment, RegionOrgan* area,
                                                                Window* listWindow) {
-    auto open = std::make_unique<OpenRegimentOrderWindow>();
-    open->regiment = regiment;
-    open->area = area;
-    open->window = listWindow;
+    std::unique_ptr<OpenOrderWindowEffect> open = Opener<OpenRegimentOrderWindow>(nullptr, area, listWindow, regiment);
     open->anchorWindow = listWindow;
     return open;
 }

@@ -23,7 +23,8 @@ class SelectOrderWindow;
 class Window;
 
 // Base of the opening actions: empties the menu, lets the subclass fill it,
-// and opens it beside the clicked widget, as the modal window.
+// and opens it beside the clicked widget, as the modal window. The openers
+// differ only in the menu they build, so the cells they read live here.
 class OpenOrderWindowEffect : public Effect {
 public:
     void Execute() override;
@@ -36,6 +37,14 @@ public:
     Window* anchorWindow = nullptr;
     Object* anchorWidget = nullptr;
 
+    // Whom the menu is for; an opener reads only the cells its comment names.
+    Character* character = nullptr;
+    Regiment* regiment = nullptr;
+    RegionOrgan* area = nullptr;
+    // The list window that opened the menu, rebuilt after an order that
+    // changes what it shows; it may be empty.
+    Window* window = nullptr;
+
 protected:
     // Appends the menu's lines; false when there is nobody to give orders
     // to (a vacant office, a person gone from the world), and then the menu
@@ -44,109 +53,68 @@ protected:
 };
 
 // ---- the army ------------------------------------------------------------------------
-// A regiment: front and rear, the other two areas, disbanding. `window` is
-// the list window that opened it (rebuilt for the area after a move is
-// ordered); it may be empty.
+// A regiment: front and rear, the other two areas, disbanding. Reads
+// `regiment`, `area` (the menu goes by the area that holds it when it opens,
+// should the regiment have moved since the list was built) and `window`
+// (rebuilt for the area after a move is ordered).
 class OpenRegimentOrderWindow : public OpenOrderWindowEffect {
-public:
-    Regiment* regiment = nullptr;
-    // The area holding it; the menu goes by the area that holds it when it
-    // opens, should the regiment have moved since the list was built.
-    RegionOrgan* area = nullptr;
-    Window* window = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// The area commander: new regiments, the doctrine, dismissal, meeting.
-// `window`: the list window that opened it, if any (it rebuilds after a
-// dismissal).
+// The area commander of `area`: new regiments, the doctrine, dismissal,
+// meeting. `window` rebuilds after a dismissal.
 class OpenCaptainGeneralOrderWindow : public OpenOrderWindowEffect {
-public:
-    RegionOrgan* area = nullptr;
-    Window* window = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// The front commander: stance, all regiments forward or back, promotion to
-// area commander, dismissal, meeting.
+// The front commander of `area`: stance, all regiments forward or back,
+// promotion to area commander, dismissal, meeting. `window` as above.
 class OpenFrontGeneralOrderWindow : public OpenOrderWindowEffect {
-public:
-    RegionOrgan* area = nullptr;
-    Window* window = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// A general without post: appointment to either command of his area,
-// transfer to another area, dismissal, meeting. `area`: the area of his
-// region.
+// A general without post (`character`): appointment to either command of
+// `area`, the area of his region, transfer to another area, dismissal,
+// meeting.
 class OpenNormalGeneralOrderWindow : public OpenOrderWindowEffect {
-public:
-    Character* character = nullptr;
-    RegionOrgan* area = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// An officer of a regiment: promotion of a colonel, transfers, meeting.
+// An officer of a regiment (`character`): promotion of a colonel,
+// transfers, meeting.
 class OpenMilitaryOrderWindow : public OpenOrderWindowEffect {
-public:
-    Character* character = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
 // ---- the court -------------------------------------------------------------------------
-// The governor of an area: praise, blame, meeting.
+// The governor of `area`: praise, blame, meeting.
 class OpenGovernorOrderWindow : public OpenOrderWindowEffect {
-public:
-    RegionOrgan* area = nullptr;
-    Window* window = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
 // The king: the military academy and the huge temple, meeting.
 class OpenKingOrderWindow : public OpenOrderWindowEffect {
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
 // The prime minister: the military expense rate, praise, blame, meeting.
 class OpenMinisterOrderWindow : public OpenOrderWindowEffect {
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
 // The research director: dismissal, meeting.
 class OpenDirectorOrderWindow : public OpenOrderWindowEffect {
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// A researcher: the subject of research, appointment as director, meeting.
+// A researcher (`character`): the subject of research, appointment as
+// director, meeting.
 class OpenInvestigatorOrderWindow : public OpenOrderWindowEffect {
-public:
-    Character* character = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 
-// A scholar: meeting.
+// A scholar (`character`): meeting.
 class OpenScholarOrderWindow : public OpenOrderWindowEffect {
-public:
-    Character* character = nullptr;
-
-protected:
     bool Build(SelectOrderWindow& menu) override;
 };
 

@@ -22,10 +22,7 @@ namespace {
 void AddLineMoves(SelectOrderWindow& menu, Regiment& regiment) {
     const bool atFront = regiment.rear == kRegimentFront;
     auto addMove = [&](const char* label) {
-        CommandOrderObj& entry = AddOrder(menu, label);
-        AppendRegist<RegistReplaceRegiment>(entry, [&](RegistAction& a) { a.regiment = &regiment; });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
+        AddPaidOrder<RegistReplaceRegiment>(menu, label, nullptr, [&](RegistAction& a) { a.regiment = &regiment; });
     };
     if (atFront) {
         AddGreyLine(menu, "前線へ移動させる");
@@ -47,10 +44,7 @@ int WaitingRegiments(const RegionOrgan& area, int rear) {
 // An order to the whole area, priced by the commander's friendliness.
 template <class Regist>
 void AddAreaOrder(SelectOrderWindow& menu, const char* label, RegionOrgan& area, const Character& commander) {
-    CommandOrderObj& entry = AddOrder(menu, label, &commander);
-    AppendRegist<Regist>(entry, [&](RegistAction& a) { a.area = &area; });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    AddPaidOrder<Regist>(menu, label, &commander, [&](RegistAction& a) { a.area = &area; });
 }
 
 void AddCommanderDismissal(SelectOrderWindow& menu, Character& commander, const Window* window) {
@@ -75,13 +69,11 @@ bool OpenRegimentOrderWindow::Build(SelectOrderWindow& menu) {
 
     for (RegionOrgan* destination : Areas()) {
         if (destination == home) continue;
-        CommandOrderObj& entry = AddOrder(menu, destination->Name() + "へ移動する");
-        AppendRegist<RegistMoveRegiment>(entry, [&](RegistAction& a) {
-            a.regiment = regiment;
-            a.area = destination;
-        });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
+        CommandOrderObj& entry =
+            AddPaidOrder<RegistMoveRegiment>(menu, destination->Name() + "へ移動する", nullptr, [&](RegistAction& a) {
+                a.regiment = regiment;
+                a.area = destination;
+            });
         if (window)
             AppendRegist<RegistWindowInit>(entry, [&](RegistAction& a) {
                 a.window = window;
@@ -89,13 +81,10 @@ bool OpenRegimentOrderWindow::Build(SelectOrderWindow& menu) {
             });
     }
 
-    CommandOrderObj& entry = AddOrder(menu, "連隊を解散する");
-    AppendRegist<RegistBreakRegiment>(entry, [&](RegistAction& a) {
+    CommandOrderObj& entry = AddPaidOrder<RegistBreakRegiment>(menu, "連隊を解散する", nullptr, [&](RegistAction& a) {
         a.regiment = regiment;
         a.area = home;
     });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
     AppendRefresh(entry);
     return true;
 }
@@ -117,19 +106,15 @@ bool OpenCaptainGeneralOrderWindow::Build(SelectOrderWindow& menu) {
             });
             AppendRegist<RegistChangeGold>(
                 entry, [&](RegistAction& a) { a.amount = -static_cast<int>(std::trunc(area->Upkeep(regimentClass))); });
-            AppendPayment(entry);
-            AppendCloseMenu(entry);
+            AppendPaymentAndClose(entry);
         }
     }
 
     auto addDoctrine = [&](const std::string& label, int doctrine) {
-        CommandOrderObj& entry = AddOrder(menu, label, &commander);
-        AppendRegist<RegistChangeOrganDoctrine>(entry, [&](RegistAction& a) {
+        AddPaidOrder<RegistChangeOrganDoctrine>(menu, label, &commander, [&](RegistAction& a) {
             a.number = doctrine;
             a.area = area;
         });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
     };
     if (area->doctrine != 0) addDoctrine("戦術を放棄させる", 0);
     const ResearchMng& research = ResearchMng::Get();
@@ -164,10 +149,8 @@ bool OpenFrontGeneralOrderWindow::Build(SelectOrderWindow& menu) {
 
     // Swapping the two commands needs someone in the other one.
     if (Character* areaCommander = area->areaCommander; Addressable(areaCommander)) {
-        CommandOrderObj& entry = AddOrder(menu, "方面司令官に任命する");
-        AppendRegist<RegistChangeCaptainFront>(entry, [&](RegistAction& a) { a.area = area; });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
+        CommandOrderObj& entry = AddPaidOrder<RegistChangeCaptainFront>(menu, "方面司令官に任命する", nullptr,
+                                                                        [&](RegistAction& a) { a.area = area; });
         AppendResentment(entry, commander, areaCommander);
     }
 
@@ -190,14 +173,12 @@ bool OpenNormalGeneralOrderWindow::Build(SelectOrderWindow& menu) {
                                     Office{"前線司令官に任命する", kPostFrontCommander}}) {
             Character* holder = area->Holder(office.post);
             if (!Addressable(holder)) continue;  // nobody to take the post from
-            CommandOrderObj& entry = AddOrder(menu, office.label);
-            AppendRegist<RegistChangeNormalGeneral>(entry, [&](RegistAction& a) {
-                a.area = area;
-                a.character = &general;
-                a.postSlot = office.post;
-            });
-            AppendPayment(entry);
-            AppendCloseMenu(entry);
+            CommandOrderObj& entry =
+                AddPaidOrder<RegistChangeNormalGeneral>(menu, office.label, nullptr, [&](RegistAction& a) {
+                    a.area = area;
+                    a.character = &general;
+                    a.postSlot = office.post;
+                });
             AppendResentment(entry, general, holder);
             AppendRefresh(entry);
         }
@@ -205,13 +186,11 @@ bool OpenNormalGeneralOrderWindow::Build(SelectOrderWindow& menu) {
 
     for (RegionOrgan* destination : Areas()) {
         if (destination->RegionId() == general.region) continue;
-        CommandOrderObj& entry = AddOrder(menu, destination->Name() + "に異動させる");
-        AppendRegist<RegistChangeGeneralRegion>(entry, [&](RegistAction& a) {
-            a.area = destination;
-            a.character = &general;
-        });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
+        CommandOrderObj& entry = AddPaidOrder<RegistChangeGeneralRegion>(
+            menu, destination->Name() + "に異動させる", nullptr, [&](RegistAction& a) {
+                a.area = destination;
+                a.character = &general;
+            });
         AppendRefresh(entry);
     }
 
@@ -227,33 +206,18 @@ bool OpenMilitaryOrderWindow::Build(SelectOrderWindow& menu) {
     // A colonel whose regiment was disbanded has nobody to be promoted over:
     // the order would cost influence and change nothing.
     if (PromotableColonelsRegiment(&officer)) {
-        CommandOrderObj& entry = AddOrder(menu, "昇進させる");
-        AppendRegist<RegistChangeMilitary>(entry, [&](RegistAction& a) { a.character = &officer; });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
-        AppendRegist<RegistChangeFriendly>(entry, [&](RegistAction& a) {
-            a.character = &officer;
-            a.amount = 3;
-        });
-        AppendRegist<RegistChangeFriendlyThinking>(entry, [&](RegistAction& a) {
-            a.character = &officer;
-            a.amount = 1;
-        });
-        AppendRegist<RegistChangeFriendlyNotThinking>(entry, [&](RegistAction& a) {
-            a.character = &officer;
-            a.amount = -1;
-        });
+        CommandOrderObj& entry = AddPaidOrder<RegistChangeMilitary>(menu, "昇進させる", nullptr,
+                                                                    [&](RegistAction& a) { a.character = &officer; });
+        AppendApproval(entry, officer, +1);
         AppendRefresh(entry);
     }
 
     const bool allowed = officer.role->TransferAllowed();
-    CommandOrderObj& entry = AddOrder(menu, allowed ? "異動を禁止する" : "異動を許可する", &officer);
-    AppendRegist<RegistChangeReplaceFlag>(entry, [&](RegistAction& a) {
-        a.character = &officer;
-        a.flag = !allowed;
-    });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    AddPaidOrder<RegistChangeReplaceFlag>(menu, allowed ? "異動を禁止する" : "異動を許可する", &officer,
+                                          [&](RegistAction& a) {
+                                              a.character = &officer;
+                                              a.flag = !allowed;
+                                          });
 
     AddMeeting(menu, officer);
     return true;

@@ -37,18 +37,21 @@ void AddJudgement(SelectOrderWindow& menu, Character& person, const char* label,
         a.factor = fameFactor;
     });
     PriceCommand(*fame, 10);
+    AppendApproval(entry, person, sign);
+    AppendPaymentAndClose(entry);
+    AppendRefresh(entry);
+}
+
+}  // namespace
+
+void AppendApproval(CommandOrderObj& entry, Character& person, int sign) {
     AppendFriendly(entry, person, 3 * sign);
     AppendFriendlyThinking(entry, person, sign);
     AppendRegist<RegistChangeFriendlyNotThinking>(entry, [&](RegistAction& a) {
         a.character = &person;
         a.amount = -sign;
     });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
-    AppendRefresh(entry);
 }
-
-}  // namespace
 
 bool Addressable(const Character* person) { return commands::InPlay(person); }
 
@@ -70,18 +73,13 @@ void AddGreyLine(SelectOrderWindow& menu, const std::string& label) {
 }
 
 void AddMeeting(SelectOrderWindow& menu, Character& person) {
-    CommandOrderObj& entry = AddOrder(menu, "会談する", &person);
-    AppendRegist<RegistMeetingEvent>(entry, [&](RegistAction& a) { a.character = &person; });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    AddPaidOrder<RegistMeetingEvent>(menu, "会談する", &person, [&](RegistAction& a) { a.character = &person; });
 }
 
 void AddDismissal(SelectOrderWindow& menu, Character& person, bool refresh) {
     const bool old = person.age >= kFreeDismissalAge;
-    CommandOrderObj& entry = AddOrder(menu, old ? "引退させる" : "罷免する", &person);
-    AppendRegist<RegistDismissAppointment>(entry, [&](RegistAction& a) { a.character = &person; });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    CommandOrderObj& entry = AddPaidOrder<RegistDismissAppointment>(menu, old ? "引退させる" : "罷免する", &person,
+                                                                    [&](RegistAction& a) { a.character = &person; });
     if (!old) {
         AppendFriendly(entry, person, -3);
         AppendFriendlyThinking(entry, person, CampPenalty(person));

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "ui/RegistActions.h"
 
 class Character;
-class CommandOrderObj;
 class SelectOrderWindow;
 
 namespace ordermenu {
@@ -17,6 +19,17 @@ bool Addressable(const Character* person);
 // An order entry with its label; priced by the person's friendliness
 // towards the player when `affinityOf` is given, else at face value.
 CommandOrderObj& AddOrder(SelectOrderWindow& menu, const std::string& label, const Character* affinityOf = nullptr);
+// The common order: an entry carrying one registration action, whose cells
+// `fill` sets, then the payment and the closing of the menu. More commands
+// may follow on the returned entry.
+template <class Regist, class Fill>
+CommandOrderObj& AddPaidOrder(SelectOrderWindow& menu, const std::string& label, const Character* affinityOf,
+                              Fill&& fill) {
+    CommandOrderObj& entry = AddOrder(menu, label, affinityOf);
+    AppendRegist<Regist>(entry, std::forward<Fill>(fill));
+    AppendPaymentAndClose(entry);
+    return entry;
+}
 // An order that cannot be given now, or why nothing can: not clickable.
 void AddGreyLine(SelectOrderWindow& menu, const std::string& label);
 
@@ -26,6 +39,11 @@ void AddMeeting(SelectOrderWindow& menu, Character& person);
 void AddDismissal(SelectOrderWindow& menu, Character& person, bool refresh);
 // "賞賛する" and "非難する".
 void AddPraiseAndBlame(SelectOrderWindow& menu, Character& person);
+
+// Praise or blame (sign +1 or -1) as the person and the camps feel it: the
+// person by three, those who think as he does by one, the others the other
+// way by one.
+void AppendApproval(CommandOrderObj& entry, Character& person, int sign);
 
 // After an appointment has been paid for and the menu closed: the
 // appointed person is pleased and the one who loses the post is not; when

@@ -19,10 +19,20 @@ namespace {
 // commands carry their prices).
 template <class Regist>
 void AddFacilityOrder(SelectOrderWindow& menu, const char* label, const Character& king, int state) {
-    CommandOrderObj& entry = AddOrder(menu, label, &king);
-    AppendRegist<Regist>(entry, [&](RegistAction& a) { a.number = state; });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    AddPaidOrder<Regist>(menu, label, &king, [&](RegistAction& a) { a.number = state; });
+}
+
+// What the king can be asked about one facility: founding it, then closing
+// and reopening it once finished; nothing while it is being built.
+template <class Found, class Change>
+void AddFacilityOrders(SelectOrderWindow& menu, const Character& king, int present, const char* found,
+                       const char* close, const char* reopen) {
+    switch (present) {
+        case kFacilityNone: AddFacilityOrder<Found>(menu, found, king, 0); break;
+        case kFacilityWorking: AddFacilityOrder<Change>(menu, close, king, kFacilityClosed); break;
+        case kFacilityClosed: AddFacilityOrder<Change>(menu, reopen, king, kFacilityWorking); break;
+        default: break;
+    }
 }
 
 // What the prime minister asks for a change of the military expense rate,
@@ -44,8 +54,7 @@ void AddRateOrder(SelectOrderWindow& menu, const char* label, const Character& m
     CommandOrderObj& entry = AddOrder(menu, label, &minister);
     auto* rate = AppendRegist<RegistChangeBudgetPercent>(entry, [&](RegistAction& a) { a.factor = points; });
     PriceCommand(*rate, price);
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    AppendPaymentAndClose(entry);
 }
 
 }  // namespace
@@ -55,18 +64,10 @@ bool OpenKingOrderWindow::Build(SelectOrderWindow& menu) {
     if (!Addressable(king)) return false;
 
     const FacilityState& facilities = FacilityState::Get();
-    switch (facilities.academy) {
-        case 0: AddFacilityOrder<RegistEstablishMilitaryAcademy>(menu, "士官学校の設立を求める", *king, 0); break;
-        case 2: AddFacilityOrder<RegistChangeMilitaryAcademyState>(menu, "士官学校の閉鎖を求める", *king, 3); break;
-        case 3: AddFacilityOrder<RegistChangeMilitaryAcademyState>(menu, "士官学校の開校を求める", *king, 2); break;
-        default: break;  // being built
-    }
-    switch (facilities.temple) {
-        case 0: AddFacilityOrder<RegistEstablishHugeTemple>(menu, "巨大神殿の建設を求める", *king, 0); break;
-        case 2: AddFacilityOrder<RegistChangeHugeTempleState>(menu, "巨大神殿の閉鎖を求める", *king, 3); break;
-        case 3: AddFacilityOrder<RegistChangeHugeTempleState>(menu, "巨大神殿の稼働を求める", *king, 2); break;
-        default: break;
-    }
+    AddFacilityOrders<RegistEstablishMilitaryAcademy, RegistChangeMilitaryAcademyState>(
+        menu, *king, facilities.academy, "士官学校の設立を求める", "士官学校の閉鎖を求める", "士官学校の開校を求める");
+    AddFacilityOrders<RegistEstablishHugeTemple, RegistChangeHugeTempleState>(
+        menu, *king, facilities.temple, "巨大神殿の建設を求める", "巨大神殿の閉鎖を求める", "巨大神殿の稼働を求める");
     AddMeeting(menu, *king);
     return true;
 }
@@ -107,19 +108,15 @@ bool OpenInvestigatorOrderWindow::Build(SelectOrderWindow& menu) {
     const int present = researcher.role->ResearchSubject();
     for (int subject = kSubjectInfantry; subject <= kSubjectBarrier; ++subject) {
         if (subject == present) continue;
-        CommandOrderObj& entry = AddOrder(menu, ResearchMng::TechnologyName(subject) + "を研究させる", &researcher);
-        AppendRegist<RegistChangeResearchCategory>(entry, [&](RegistAction& a) {
-            a.character = &researcher;
-            a.number = subject;
-        });
-        AppendPayment(entry);
-        AppendCloseMenu(entry);
+        AddPaidOrder<RegistChangeResearchCategory>(menu, ResearchMng::TechnologyName(subject) + "を研究させる",
+                                                   &researcher, [&](RegistAction& a) {
+                                                       a.character = &researcher;
+                                                       a.number = subject;
+                                                   });
     }
 
-    CommandOrderObj& entry = AddOrder(menu, "所長に任命する");
-    AppendRegist<RegistChangeDirector>(entry, [&](RegistAction& a) { a.character = &researcher; });
-    AppendPayment(entry);
-    AppendCloseMenu(entry);
+    CommandOrderObj& entry = AddPaidOrder<RegistChangeDirector>(menu, "所長に任命する", nullptr,
+                                                                [&](RegistAction& a) { a.character = &researcher; });
     Character* director = CentralOrgan::Get().researchDirector;
     AppendResentment(entry, researcher, Addressable(director) ? director : nullptr, true);
     AppendRefresh(entry);

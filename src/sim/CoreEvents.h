@@ -7,7 +7,8 @@
 // Raises the opening report on the first in-game frame of a new game.
 class StartEvent : public Event {
 public:
-    StartEvent() { Setup(72, 0, 6); }
+    static constexpr int kTypeId = 72;
+    StartEvent() { Setup(kTypeId, 0, 6); }
     void fire() override;
 };
 
@@ -15,14 +16,16 @@ public:
 // never fires.
 class DebugEvent : public Event {
 public:
-    DebugEvent() { Setup(51, 0, 0); }
+    static constexpr int kTypeId = 51;
+    DebugEvent() { Setup(kTypeId, 0, 0); }
     void tick() override {}
 };
 
 // Saves the game every `autosave span` days; never on day 0.
 class AutoSaveEvent : public Event {
 public:
-    AutoSaveEvent() { Setup(76, 0, 9); }
+    static constexpr int kTypeId = 76;
+    AutoSaveEvent() { Setup(kTypeId, 0, 9); }
     void tick() override;
     void fire() override;
 };
@@ -30,20 +33,23 @@ public:
 // The commanders' daily proposals.
 class GlobalHappenCheckEvent : public Event {
 public:
-    GlobalHappenCheckEvent() { Setup(11, 0, 7); }
+    static constexpr int kTypeId = 11;
+    GlobalHappenCheckEvent() { Setup(kTypeId, 0, 7); }
     void fire() override;
 };
 
 // The daily reports and requests of the people.
 class HappenAppointmentEvent : public Event {
 public:
-    HappenAppointmentEvent() { Setup(67, 0, 8); }
+    static constexpr int kTypeId = 67;
+    HappenAppointmentEvent() { Setup(kTypeId, 0, 8); }
     void fire() override;
 };
 
 // Every seventh day one of the player's children may have an upbringing event.
 class HappenCheckMarshalChildEvent : public Event {
 public:
-    HappenCheckMarshalChildEvent() { Setup(101, 6, 0); }
+    static constexpr int kTypeId = 101;
+    HappenCheckMarshalChildEvent() { Setup(kTypeId, 6, 0); }
     void fire() override;
 };

@@ -9,7 +9,8 @@ class RegionOrgan;
 // strategic advantages, the Fairy Kingdom's sentiment) are made fresh.
 class CalcImportantParameter : public Event {
 public:
-    CalcImportantParameter() { Setup(7, 0, 0); }
+    static constexpr int kTypeId = 7;
+    CalcImportantParameter() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
@@ -17,14 +18,16 @@ public:
 // year's revenue.
 class CalcIncomeEvent : public Event {
 public:
-    CalcIncomeEvent() { Setup(15, 0, 0); }
+    static constexpr int kTypeId = 15;
+    CalcIncomeEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 // Daily: research, intelligence and the regiments' upkeep leave the treasury.
 class CalcExpenseEvent : public Event {
 public:
-    CalcExpenseEvent() { Setup(16, 0, 0); }
+    static constexpr int kTypeId = 16;
+    CalcExpenseEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
@@ -34,7 +37,8 @@ class DistributeYearBudget : public Event {
 public:
     static constexpr unsigned kYearEndDay = 89;
 
-    DistributeYearBudget() { Setup(17, 0, 0); }
+    static constexpr int kTypeId = 17;
+    DistributeYearBudget() { Setup(kTypeId, 0, 0); }
     // Goes by the calendar, not by its counter.
     void tick() override;
     void fire() override;
@@ -44,7 +48,8 @@ public:
 // with the war, the ministers' ability and the kingdom's commitments.
 class ChangeCircumstance : public Event {
 public:
-    ChangeCircumstance() { Setup(21, 4, 0); }
+    static constexpr int kTypeId = 21;
+    ChangeCircumstance() { Setup(kTypeId, 4, 0); }
     void fire() override;
 };
 

@@ -97,3 +97,5 @@ private:
 std::unique_ptr<Event> MakeEvent(int typeId);
 // True when the factory knows the type id.
 bool IsKnownEventType(int typeId);
+// Every type id the factory knows, in table order.
+std::vector<int> KnownEventTypes();

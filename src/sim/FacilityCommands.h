@@ -1,52 +1,61 @@
 // The king's orders for the two great facilities: founding the military
 // academy or the huge temple (completed three years later by the events of
-// sim/FacilityEvents.h), and closing or reopening a finished one.
+// sim/FacilityEvents.h), and closing or reopening a finished one. The two
+// facilities run the same course; each order is one class a facility, as
+// save files know them, over one body of logic.
 #pragma once
 
 #include "sim/CommandOrderEvent.h"
+#include "sim/FacilityEvents.h"
 
-class EstablishMilitaryAcademy : public CommandOrderEvent {
+// The facility goes under construction and its completion is scheduled.
+class EstablishFacility : public CommandOrderEvent {
 public:
-    EstablishMilitaryAcademy() {
-        Setup(60, 0, 6);
-        cost_ = 1200;
-    }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
+
+protected:
+    explicit EstablishFacility(const Facility& facility) : facility_(facility) { cost_ = 1200; }
+
+private:
+    const Facility& facility_;
 };
 
-// state 2 reopens, 3 closes.
-class ChangeMilitaryAcademyState : public CommandOrderEvent {
+// A finished facility is closed (state 3) or reopened (state 2).
+class ChangeFacilityState : public CommandOrderEvent {
 public:
-    ChangeMilitaryAcademyState() {
-        Setup(63, 0, 6);
-        cost_ = 50;
-    }
     void setFacilityState(int value) override { state = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     int state = 0;
+
+protected:
+    explicit ChangeFacilityState(const Facility& facility) : facility_(facility) { cost_ = 50; }
+
+private:
+    const Facility& facility_;
 };
 
-class EstablishHugeTemple : public CommandOrderEvent {
+class EstablishMilitaryAcademy : public EstablishFacility {
 public:
-    EstablishHugeTemple() {
-        Setup(64, 0, 6);
-        cost_ = 1200;
-    }
-    void fire() override;
-    void describe(std::vector<DescribeLine>& lines) const override;
+    static constexpr int kTypeId = 60;
+    EstablishMilitaryAcademy() : EstablishFacility(kMilitaryAcademy) { Setup(kTypeId, 0, 6); }
 };
 
-// state 2 reopens, 3 closes.
-class ChangeHugeTempleState : public CommandOrderEvent {
+class ChangeMilitaryAcademyState : public ChangeFacilityState {
 public:
-    ChangeHugeTempleState() {
-        Setup(66, 0, 6);
-        cost_ = 50;
-    }
-    void setFacilityState(int value) override { state = value; }
-    void fire() override;
-    void describe(std::vector<DescribeLine>& lines) const override;
-    int state = 0;
+    static constexpr int kTypeId = 63;
+    ChangeMilitaryAcademyState() : ChangeFacilityState(kMilitaryAcademy) { Setup(kTypeId, 0, 6); }
+};
+
+class EstablishHugeTemple : public EstablishFacility {
+public:
+    static constexpr int kTypeId = 64;
+    EstablishHugeTemple() : EstablishFacility(kHugeTemple) { Setup(kTypeId, 0, 6); }
+};
+
+class ChangeHugeTempleState : public ChangeFacilityState {
+public:
+    static constexpr int kTypeId = 66;
+    ChangeHugeTempleState() : ChangeFacilityState(kHugeTemple) { Setup(kTypeId, 0, 6); }
 };

@@ -23,24 +23,30 @@ const char* const kTempleCompletedText =
     "　巨大神殿の建設に着手してから三年が過ぎた。次世代の新魔法の母体となる神殿が完成した。魔法技術の研究速度は飛躍的に向上"
     "し、魔王軍との大規模な戦いに対する切り札となるだろう。";
 
-namespace {
+const Facility kMilitaryAcademy{&FacilityState::academy,
+                                kAcademyFoundedText,
+                                "士官学校の創設に着手しました",
+                                kAcademyCompletedText,
+                                "士官学校が完成しました",
+                                "士官学校の設立を始めます",
+                                "士官学校を開校します",
+                                "士官学校を閉鎖します",
+                                [] { EventMng::Get().Add<ActEstablishMilitaryAcademy>(); }};
+const Facility kHugeTemple{&FacilityState::temple,
+                           kTempleFoundedText,
+                           "巨大神殿の建設に着手しました",
+                           kTempleCompletedText,
+                           "巨大神殿が完成しました",
+                           "巨大神殿の建設を始めます",
+                           "巨大神殿を稼動します",
+                           "巨大神殿を閉鎖します",
+                           [] { EventMng::Get().Add<ActEstablishHugeTemple>(); }};
 
-constexpr int kWorking = 2;
+int& Facility::State() const { return FacilityState::Get().*state; }
 
-void Complete(int& state, const char* text, const char* message) {
-    state = kWorking;
-    Reports::Raise(2, text, "重要");
-    EventMng::Get().AddMessage(message);
-}
-
-}  // namespace
-
-void ActEstablishMilitaryAcademy::fire() {
-    Complete(FacilityState::Get().academy, kAcademyCompletedText, "士官学校が完成しました");
-    PostOwnRemoval();
-}
-
-void ActEstablishHugeTemple::fire() {
-    Complete(FacilityState::Get().temple, kTempleCompletedText, "巨大神殿が完成しました");
+void CompleteFacility::fire() {
+    facility_.State() = kFacilityWorking;
+    Reports::Raise(2, facility_.completedText, "重要");
+    EventMng::Get().AddMessage(facility_.completedMessage);
     PostOwnRemoval();
 }

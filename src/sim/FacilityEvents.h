@@ -1,21 +1,58 @@
 // The military academy and the huge temple: three years after the king
-// agrees to found one (FacilityCommands.h), these one-shot events open it.
+// agrees to found one (FacilityCommands.h), a one-shot event opens it. The
+// two run the same course; a Facility holds what tells them apart.
 #pragma once
 
 #include "sim/Event.h"
 
-// 士官学校 completed: state 2, with the news of it.
-class ActEstablishMilitaryAcademy : public Event {
-public:
-    ActEstablishMilitaryAcademy() { Setup(61, 1080, 0); }
-    void fire() override;
+struct FacilityState;
+
+constexpr int kFacilityNone = 0;
+constexpr int kFacilityBeingBuilt = 1;
+constexpr int kFacilityWorking = 2;
+constexpr int kFacilityClosed = 3;
+
+struct Facility {
+    int FacilityState::*state;
+    const char* foundedText;       // the report when founding starts
+    const char* foundedMessage;
+    const char* completedText;     // the report when it opens
+    const char* completedMessage;
+    const char* foundLine;         // what the orders say they do
+    const char* openLine;
+    const char* closeLine;
+    void (*scheduleCompletion)();  // adds the completion event
+
+    int& State() const;
 };
 
-// 巨大神殿 completed: state 2, with the news of it.
-class ActEstablishHugeTemple : public Event {
+extern const Facility kMilitaryAcademy;
+extern const Facility kHugeTemple;
+
+// A facility completed: working, with the news of it.
+class CompleteFacility : public Event {
 public:
-    ActEstablishHugeTemple() { Setup(65, 1080, 0); }
     void fire() override;
+
+protected:
+    explicit CompleteFacility(const Facility& facility) : facility_(facility) {}
+
+private:
+    const Facility& facility_;
+};
+
+// 士官学校 completed.
+class ActEstablishMilitaryAcademy : public CompleteFacility {
+public:
+    static constexpr int kTypeId = 61;
+    ActEstablishMilitaryAcademy() : CompleteFacility(kMilitaryAcademy) { Setup(kTypeId, 1080, 0); }
+};
+
+// 巨大神殿 completed.
+class ActEstablishHugeTemple : public CompleteFacility {
+public:
+    static constexpr int kTypeId = 65;
+    ActEstablishHugeTemple() : CompleteFacility(kHugeTemple) { Setup(kTypeId, 1080, 0); }
 };
 
 // What the player reads when a facility is founded or completed.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/Choices.h"
+#include "sim/CommandEvents.h"
 #include "sim/EventMng.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
@@ -113,13 +114,13 @@ const Hostility kUnification{
 // ---- the commands the answers carry ----------------------------------------------
 
 std::unique_ptr<Event> Fairy(int amount) {
-    std::unique_ptr<Event> command = MakeEvent(93);  // ChangeFairyFriendly
+    std::unique_ptr<Event> command = MakeEvent(ChangeFairyFriendly::kTypeId);
     command->setAmount(amount);
     return command;
 }
 
 std::unique_ptr<Event> FairyAction(int action, bool promise) {
-    std::unique_ptr<Event> command = MakeEvent(92);  // ChangeFairyAction
+    std::unique_ptr<Event> command = MakeEvent(ChangeFairyAction::kTypeId);
     command->setFairyAction(action);
     command->setFlag(promise);
     return command;
@@ -226,11 +227,11 @@ void Withdraw(const Cooperation& c, int sentiment) {
         refuse.actions.push_back(Register(Fairy(-c.dismissalPenalty)));
         refuse.actions.push_back(Close());
         ChoiceOption dismiss = Option("宰相には申し訳ないが･･･");
-        dismiss.actions.push_back(Register(ForPerson(35, court.minister, 0)));  // DismissAppointment
-        dismiss.actions.push_back(Register(ForPerson(14, court.minister, -3)));  // ChangeFriendly
+        dismiss.actions.push_back(Register(ForPerson(DismissAppointment::kTypeId, court.minister, 0)));
+        dismiss.actions.push_back(Register(ForPerson(ChangeFriendly::kTypeId, court.minister, -3)));
         dismiss.actions.push_back(Register(Fairy(3)));
         dismiss.actions.push_back(Close());
-        dismiss.actions.push_back(Register(MakeEvent(48)));  // WindowRefleshEvent
+        dismiss.actions.push_back(Register(MakeEvent(WindowRefleshEvent::kTypeId)));
         Choose("要求", c.dismissal, {court.minister, court.fairyKing}, std::move(refuse), std::move(dismiss),
                "宰相罷免を要求されました");
         return;
@@ -246,9 +247,9 @@ void Withdraw(const Cooperation& c, int sentiment) {
     refuse.actions.push_back(Register(Fairy(-c.pacifismPenalty)));
     refuse.actions.push_back(Close());
     ChoiceOption accept = Option(c.pacifismAccept);
-    accept.actions.push_back(Register(ForPerson(36, court.fairyKing, 1)));        // ChangeFriendlyThinking
-    accept.actions.push_back(Register(ForPerson(80, court.fairyKing, 0, 1.1)));  // ChangeFameThinking
-    accept.actions.push_back(Register(ForPerson(43, court.fairyKing, -1)));       // ChangeFriendlyNotThinking
+    accept.actions.push_back(Register(ForPerson(ChangeFriendlyThinking::kTypeId, court.fairyKing, 1)));
+    accept.actions.push_back(Register(ForPerson(ChangeFameThinking::kTypeId, court.fairyKing, 0, 1.1)));
+    accept.actions.push_back(Register(ForPerson(ChangeFriendlyNotThinking::kTypeId, court.fairyKing, -1)));
     accept.actions.push_back(Register(Fairy(3)));
     accept.actions.push_back(Close());
     Choose("要求", c.pacifism, {court.king, court.fairyKing}, std::move(refuse), std::move(accept), c.pacifismMessage);

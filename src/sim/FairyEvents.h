@@ -7,6 +7,7 @@
 
 class FairyKingdomRequestEvent : public Event {
 public:
-    FairyKingdomRequestEvent() { Setup(91, 0, 0); }
+    static constexpr int kTypeId = 91;
+    FairyKingdomRequestEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };

@@ -343,12 +343,12 @@ void AreaStanceOrder::dumpOwn(nlohmann::json& j) const {
 }
 
 AdvancingTactics::AdvancingTactics() : AreaStanceOrder(kStanceAttack) {
-    Setup(12, 0, 6);
+    Setup(kTypeId, 0, 6);
     cost_ = 20;
 }
 
 DefendingTactics::DefendingTactics() : AreaStanceOrder(kStanceDefence) {
-    Setup(13, 0, 6);
+    Setup(kTypeId, 0, 6);
     cost_ = 20;
 }
 

@@ -10,7 +10,8 @@ class RegionOrgan;
 // the rear and under good officers.
 class RestCommandEvent : public Event {
 public:
-    RestCommandEvent() { Setup(3, 0, 3); }
+    static constexpr int kTypeId = 3;
+    RestCommandEvent() { Setup(kTypeId, 0, 3); }
     void fire() override;
 };
 
@@ -18,7 +19,8 @@ public:
 // kingdom pays for it in development and in its people's patience.
 class RestLossEvent : public Event {
 public:
-    RestLossEvent() { Setup(4, 14, 3); }
+    static constexpr int kTypeId = 4;
+    RestLossEvent() { Setup(kTypeId, 14, 3); }
     void fire() override;
 };
 
@@ -27,8 +29,9 @@ public:
 // deployment).
 class ReplaceRegiment : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 8;
     ReplaceRegiment() {
-        Setup(8, 29, 3);
+        Setup(kTypeId, 29, 3);
         cost_ = 5;
     }
     void fire() override;
@@ -65,11 +68,13 @@ private:
 
 class AdvancingTactics : public AreaStanceOrder {
 public:
+    static constexpr int kTypeId = 12;
     AdvancingTactics();
 };
 
 class DefendingTactics : public AreaStanceOrder {
 public:
+    static constexpr int kTypeId = 13;
     DefendingTactics();
 };
 
@@ -78,7 +83,8 @@ public:
 // climate of the kingdom.
 class ChangeResistance : public Event {
 public:
-    ChangeResistance() { Setup(31, 0, 0); }
+    static constexpr int kTypeId = 31;
+    ChangeResistance() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
@@ -86,7 +92,8 @@ public:
 // by their deployment rules and the strength of their front.
 class AdvancingMonsterRegiment : public Event {
 public:
-    AdvancingMonsterRegiment() { Setup(32, 0, 2); }
+    static constexpr int kTypeId = 32;
+    AdvancingMonsterRegiment() { Setup(kTypeId, 0, 2); }
     void fire() override;
 };
 
@@ -94,7 +101,8 @@ public:
 // wins few weighings there, and to defence when it wins many.
 class ChangeMonsterStance : public Event {
 public:
-    ChangeMonsterStance() { Setup(33, 0, 2); }
+    static constexpr int kTypeId = 33;
+    ChangeMonsterStance() { Setup(kTypeId, 0, 2); }
     void fire() override;
 };
 
@@ -102,7 +110,8 @@ public:
 // same rank between two of the area's regiments.
 class ReplaceOfficer : public Event {
 public:
-    ReplaceOfficer() { Setup(44, 0, 3); }
+    static constexpr int kTypeId = 44;
+    ReplaceOfficer() { Setup(kTypeId, 0, 3); }
     void fire() override;
 };
 
@@ -110,7 +119,8 @@ public:
 // same rank from another regiment of his area.
 class ForceReplaceOfficer : public CommandOrderEvent {
 public:
-    ForceReplaceOfficer() { Setup(70, 0, 6); }
+    static constexpr int kTypeId = 70;
+    ForceReplaceOfficer() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void setCharacter(Character* c) override { officer = c; }
     void describe(std::vector<DescribeLine>& lines) const override;

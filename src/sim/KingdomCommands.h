@@ -9,7 +9,8 @@
 // entry is chosen, and firing changes nothing.
 class ChangeFloor : public CommandOrderEvent {
 public:
-    ChangeFloor() { Setup(78, 0, 6); }
+    static constexpr int kTypeId = 78;
+    ChangeFloor() { Setup(kTypeId, 0, 6); }
     void setAmount(int value) override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -19,7 +20,8 @@ public:
 // The player's fame.
 class ChangeMarshalFame : public CommandOrderEvent {
 public:
-    ChangeMarshalFame() { Setup(83, 0, 6); }
+    static constexpr int kTypeId = 83;
+    ChangeMarshalFame() { Setup(kTypeId, 0, 6); }
     void setAmount(int value) override { amount = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -29,7 +31,8 @@ public:
 // A politician's fame grows, and the player gains influence with it.
 class SuggestPartnership : public CommandOrderEvent {
 public:
-    SuggestPartnership() { Setup(71, 0, 6); }
+    static constexpr int kTypeId = 71;
+    SuggestPartnership() { Setup(kTypeId, 0, 6); }
     void setCharacter(Character* c) override { character = c; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -39,7 +42,8 @@ public:
 // The player's personal relation with a person becomes a level.
 class SetMarshalRelation : public CommandOrderEvent {
 public:
-    SetMarshalRelation() { Setup(82, 0, 6); }
+    static constexpr int kTypeId = 82;
+    SetMarshalRelation() { Setup(kTypeId, 0, 6); }
     void setCharacter(Character* c) override { character = c; }
     void setRelationKind(int value) override { level = value; }
     void fire() override;
@@ -50,7 +54,8 @@ public:
 // The treasury.
 class ChangeGold : public CommandOrderEvent {
 public:
-    ChangeGold() { Setup(27, 0, 6); }
+    static constexpr int kTypeId = 27;
+    ChangeGold() { Setup(kTypeId, 0, 6); }
     void setAmount(int value) override { amount = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -63,7 +68,8 @@ public:
 // The military expense rate, by percentage points; never below 0.
 class ChangeBudgetPercent : public CommandOrderEvent {
 public:
-    ChangeBudgetPercent() { Setup(28, 0, 6); }
+    static constexpr int kTypeId = 28;
+    ChangeBudgetPercent() { Setup(kTypeId, 0, 6); }
     void setFactor(double value) override { factor = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -76,7 +82,8 @@ public:
 // The Fairy Kingdom's sentiment offset.
 class ChangeFairyFriendly : public CommandOrderEvent {
 public:
-    ChangeFairyFriendly() { Setup(93, 0, 6); }
+    static constexpr int kTypeId = 93;
+    ChangeFairyFriendly() { Setup(kTypeId, 0, 6); }
     void setAmount(int value) override { amount = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -86,7 +93,8 @@ public:
 // Promises (flag 1) or ends one of the seven Fairy Kingdom actions.
 class ChangeFairyAction : public CommandOrderEvent {
 public:
-    ChangeFairyAction() { Setup(92, 0, 6); }
+    static constexpr int kTypeId = 92;
+    ChangeFairyAction() { Setup(kTypeId, 0, 6); }
     void setFairyAction(int value) override { action = value; }
     void setFlag(bool value) override { promise = value; }
     void fire() override;

@@ -86,6 +86,59 @@ void ConditionReport(Character& x, const std::string& place, const char* suffix,
     EventMng::Get().AddMessage(message);
 }
 
+// Overwork, illness and a grave wound run one course: the onset (from a
+// yearly roll, or from a battle for a wound) marks the person and schedules
+// the cure, which clears the mark again; each raises the news when known.
+struct Condition {
+    int trait;
+    bool spareRobust;  // the robust never fall into it
+    int cureRange, cureStaminaRange;
+    std::string (*place)(const Character&);
+    const char* onsetText;
+    const char* onsetMessage;
+    const char* cureText;
+    const char* cureMessage;
+};
+
+std::string HomePlace(const Character& c) { return c.RegionName(); }
+
+const Condition kOverworkCourse{kTraitOverwork, true, 1000, 100, &HomePlace,
+                                "が過労になりました。", "人物が過労になりました",
+                                "の過労が回復しました。", "人物の過労が回復しました"};
+const Condition kIllnessCourse{kTraitIllness, true, 10000, 1000, &HomePlace,
+                               "が病気になりました。", "人物が病気になりました",
+                               "の病気が快復しました。", "人物の病気が快復しました"};
+// Anyone can be wounded; an officer who died or retired before the news
+// arrived is not.
+const Condition kWoundCourse{kTraitGraveWound, false, 1000, 100, &WoundPlace,
+                             "が重傷を負いました。", "士官が負傷しました",
+                             "が怪我が癒えました。", "士官の怪我が癒えました"};
+
+// The yearly roll: everyone not yet in the condition (and not robust) may
+// fall into it on a day of the coming year.
+template <class Onset, class Chance>
+void RollYear(const Condition& course, Chance&& chance) {
+    ForEachKingdomPerson([&](Character& x) {
+        if (x.HasTrait(course.trait) || x.HasTrait(kTraitRobust)) return;
+        const int r = platform::Draw(99);
+        if (r < chance(x)) AddFor<Onset>(x, platform::Draw(359));
+    });
+}
+
+template <class Cure>
+void FallInto(Character* x, const Condition& course) {
+    if (!x || (course.spareRobust && x->HasTrait(kTraitRobust)) || LeftPlay(*x)) return;
+    ConditionReport(*x, course.place(*x), course.onsetText, course.onsetMessage);
+    x->SetTrait(course.trait);
+    AddFor<Cure>(*x, CurePeriod(*x, course.cureRange, course.cureStaminaRange));
+}
+
+void RecoverFrom(Character* x, const Condition& course) {
+    if (!x || !x->HasTrait(course.trait) || LeftPlay(*x)) return;
+    ConditionReport(*x, course.place(*x), course.cureText, course.cureMessage);
+    x->ClearTrait(course.trait);
+}
+
 }  // namespace
 
 void IncreaseAgeEvent::fire() {
@@ -97,81 +150,48 @@ void IncreaseAgeEvent::fire() {
     GameUi::Get().RefreshWindows();
 }
 
-// ---- overwork ---------------------------------------------------------------
+// ---- overwork, illness and wounds ---------------------------------------------
 
 void RegistCharacterOverWorkEvent::fire() {
-    ForEachKingdomPerson([](Character& x) {
-        if (x.HasTrait(kTraitOverwork) || x.HasTrait(kTraitRobust)) return;
-        const int r = platform::Draw(99);
-        const int chance = 10 - x.EffectiveStamina() + (x.age >= 60 ? 3 : 0);
-        if (r < chance) AddFor<CharacterOverWorkEvent>(x, platform::Draw(359));
+    RollYear<CharacterOverWorkEvent>(kOverworkCourse, [](const Character& x) {
+        return 10 - x.EffectiveStamina() + (x.age >= 60 ? 3 : 0);
     });
 }
 
 void CharacterOverWorkEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    if (!x || x->HasTrait(kTraitRobust) || LeftPlay(*x)) return;
-    ConditionReport(*x, x->RegionName(), "が過労になりました。", "人物が過労になりました");
-    x->SetTrait(kTraitOverwork);
-    AddFor<CureCharacterOverWorkEvent>(*x, CurePeriod(*x, 1000, 100));
+    FallInto<CureCharacterOverWorkEvent>(character, kOverworkCourse);
 }
 
 void CureCharacterOverWorkEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    if (!x || !x->HasTrait(kTraitOverwork) || LeftPlay(*x)) return;
-    ConditionReport(*x, x->RegionName(), "の過労が回復しました。", "人物の過労が回復しました");
-    x->ClearTrait(kTraitOverwork);
+    RecoverFrom(character, kOverworkCourse);
 }
 
-// ---- illness ----------------------------------------------------------------
-
 void RegistCharacterIllEvent::fire() {
-    ForEachKingdomPerson([](Character& x) {
-        if (x.HasTrait(kTraitIllness) || x.HasTrait(kTraitRobust)) return;
-        const int r = platform::Draw(99);
-        const int chance =
-            5 - x.EffectiveStamina() + (x.age >= 60 ? 1 : 0) + (x.HasTrait(kTraitOverwork) ? 3 : 0);
-        if (r < chance) AddFor<CharacterIllEvent>(x, platform::Draw(359));
+    RollYear<CharacterIllEvent>(kIllnessCourse, [](const Character& x) {
+        return 5 - x.EffectiveStamina() + (x.age >= 60 ? 1 : 0) + (x.HasTrait(kTraitOverwork) ? 3 : 0);
     });
 }
 
 void CharacterIllEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    if (!x || x->HasTrait(kTraitRobust) || LeftPlay(*x)) return;
-    ConditionReport(*x, x->RegionName(), "が病気になりました。", "人物が病気になりました");
-    x->SetTrait(kTraitIllness);
-    AddFor<CureCharacterIllEvent>(*x, CurePeriod(*x, 10000, 1000));
+    FallInto<CureCharacterIllEvent>(character, kIllnessCourse);
 }
 
 void CureCharacterIllEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    if (!x || !x->HasTrait(kTraitIllness) || LeftPlay(*x)) return;
-    ConditionReport(*x, x->RegionName(), "の病気が快復しました。", "人物の病気が快復しました");
-    x->ClearTrait(kTraitIllness);
+    RecoverFrom(character, kIllnessCourse);
 }
-
-// ---- wounds -----------------------------------------------------------------
 
 void CharacterWoundEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    // An officer who died or retired before the news arrived is not wounded.
-    if (!x || LeftPlay(*x)) return;
-    ConditionReport(*x, WoundPlace(*x), "が重傷を負いました。", "士官が負傷しました");
-    x->SetTrait(kTraitGraveWound);
-    AddFor<CureCharacterWoundEvent>(*x, CurePeriod(*x, 1000, 100));
+    FallInto<CureCharacterWoundEvent>(character, kWoundCourse);
 }
 
 void CureCharacterWoundEvent::fire() {
     PostOwnRemoval();
-    Character* x = character;
-    if (!x || !x->HasTrait(kTraitGraveWound) || LeftPlay(*x)) return;
-    ConditionReport(*x, WoundPlace(*x), "が怪我が癒えました。", "士官の怪我が癒えました");
-    x->ClearTrait(kTraitGraveWound);
+    RecoverFrom(character, kWoundCourse);
 }
 
 // ---- death and retirement ---------------------------------------------------

@@ -13,7 +13,8 @@
 // the player, grow a year older; the departed do not.
 class IncreaseAgeEvent : public Event {
 public:
-    IncreaseAgeEvent() { Setup(6, 359, 0); }
+    static constexpr int kTypeId = 6;
+    IncreaseAgeEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
@@ -21,77 +22,89 @@ public:
 // pairs grows with the square of the population.
 class SetSpouseEvent : public Event {
 public:
-    SetSpouseEvent() { Setup(29, 0, 4); }
+    static constexpr int kTypeId = 29;
+    SetSpouseEvent() { Setup(kTypeId, 0, 4); }
     void fire() override;
 };
 
 // The yearly death roll: the old, the wounded and the ill (never the king).
 class RegistCharacterDeadEvent : public Event {
 public:
-    RegistCharacterDeadEvent() { Setup(49, 359, 0); }
+    static constexpr int kTypeId = 49;
+    RegistCharacterDeadEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 // A wounded or ill person dies; a healthy old one retires.
 class CharacterDeadEvent : public CharacterEvent {
 public:
-    CharacterDeadEvent() { Setup(50, 0, 0); }
+    static constexpr int kTypeId = 50;
+    CharacterDeadEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 class RegistCharacterOverWorkEvent : public Event {
 public:
-    RegistCharacterOverWorkEvent() { Setup(52, 359, 0); }
+    static constexpr int kTypeId = 52;
+    RegistCharacterOverWorkEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 class CharacterOverWorkEvent : public CharacterEvent {
 public:
-    CharacterOverWorkEvent() { Setup(53, 0, 0); }
+    static constexpr int kTypeId = 53;
+    CharacterOverWorkEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 class CureCharacterOverWorkEvent : public CharacterEvent {
 public:
-    CureCharacterOverWorkEvent() { Setup(54, 0, 0); }
+    static constexpr int kTypeId = 54;
+    CureCharacterOverWorkEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 class RegistCharacterIllEvent : public Event {
 public:
-    RegistCharacterIllEvent() { Setup(55, 359, 0); }
+    static constexpr int kTypeId = 55;
+    RegistCharacterIllEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 class CharacterIllEvent : public CharacterEvent {
 public:
-    CharacterIllEvent() { Setup(56, 0, 0); }
+    static constexpr int kTypeId = 56;
+    CharacterIllEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 class CureCharacterIllEvent : public CharacterEvent {
 public:
-    CureCharacterIllEvent() { Setup(57, 0, 0); }
+    static constexpr int kTypeId = 57;
+    CureCharacterIllEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 // The yearly chance of a child for every married woman of 30 or more.
 class RegistChildCharacterEvent : public Event {
 public:
-    RegistChildCharacterEvent() { Setup(58, 359, 0); }
+    static constexpr int kTypeId = 58;
+    RegistChildCharacterEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 // Made by a battle's casualty check for an officer; fires the next day.
 class CharacterWoundEvent : public CharacterEvent {
 public:
-    CharacterWoundEvent() { Setup(68, 0, 0); }
+    static constexpr int kTypeId = 68;
+    CharacterWoundEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 class CureCharacterWoundEvent : public CharacterEvent {
 public:
-    CureCharacterWoundEvent() { Setup(69, 0, 0); }
+    static constexpr int kTypeId = 69;
+    CureCharacterWoundEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
@@ -99,21 +112,24 @@ public:
 // each kind with chance 1/3 a year.
 class CreateNewCharacter : public Event {
 public:
-    CreateNewCharacter() { Setup(98, 359, 0); }
+    static constexpr int kTypeId = 98;
+    CreateNewCharacter() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 // The birth of a child of the player; carries the mother.
 class CreateMarshalChild : public CharacterEvent {
 public:
-    CreateMarshalChild() { Setup(99, 0, 0); }
+    static constexpr int kTypeId = 99;
+    CreateMarshalChild() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 // A child born to two kingdom people; saves the mother's and the father's ids.
 class ChildCharacterEvent : public Event {
 public:
-    ChildCharacterEvent() { Setup(59, 0, 0); }
+    static constexpr int kTypeId = 59;
+    ChildCharacterEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
     void setCharacterPair(Character* m, Character* f) override {
         mother = m;
@@ -131,7 +147,8 @@ public:
 // which skips the next year's roll so births are at least a year apart.
 class RegistCreateMarshalChild : public Event {
 public:
-    RegistCreateMarshalChild() { Setup(100, 359, 0); }
+    static constexpr int kTypeId = 100;
+    RegistCreateMarshalChild() { Setup(kTypeId, 359, 0); }
     void fire() override;
     void writeOwn(BinaryWriter& out) const override;
     void readOwn(BinaryReader& in) override;

@@ -8,8 +8,9 @@
 // A researcher's research subject.
 class ChangeResearchCategory : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 30;
     ChangeResearchCategory() {
-        Setup(30, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 20;
     }
     void setCharacter(Character* c) override { researcher = c; }
@@ -24,7 +25,8 @@ public:
 // priced command: answering the proposal costs nothing.
 class SetResearchDoctrineEvent : public Event {
 public:
-    SetResearchDoctrineEvent() { Setup(23, 0, 6); }
+    static constexpr int kTypeId = 23;
+    SetResearchDoctrineEvent() { Setup(kTypeId, 0, 6); }
     void setDoctrine(int value) override { doctrine = value; }
     void setCharacter(Character* c) override { researcher = c; }
     void fire() override;
@@ -36,7 +38,8 @@ public:
 // Carries a text to the order's description and does nothing else.
 class AnyMessageEvent : public CommandOrderEvent {
 public:
-    AnyMessageEvent() { Setup(102, 0, 6); }
+    static constexpr int kTypeId = 102;
+    AnyMessageEvent() { Setup(kTypeId, 0, 6); }
     void setMessage(const std::string& text) override { message = text; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -49,7 +52,8 @@ public:
 // only while the window is still open.
 class WindowInit : public CommandOrderEvent {
 public:
-    WindowInit() { Setup(38, 0, 6); }
+    static constexpr int kTypeId = 38;
+    WindowInit() { Setup(kTypeId, 0, 6); }
     void setWindow(Window* w) override;
     // The area as its region id; null gives 0.
     void setArea(RegionOrgan* area) override;
@@ -66,6 +70,7 @@ private:
 // Asks every window to rebuild at the end of the frame.
 class WindowRefleshEvent : public CommandOrderEvent {
 public:
-    WindowRefleshEvent() { Setup(48, 0, 6); }
+    static constexpr int kTypeId = 48;
+    WindowRefleshEvent() { Setup(kTypeId, 0, 6); }
     void fire() override;
 };

@@ -94,11 +94,11 @@ void ChangeResource::describe(std::vector<DescribeLine>& lines) const {
 
 // ---- the three parameters ---------------------------------------------------------
 
-ChangeLeaderShip::ChangeLeaderShip() : ChangeParameterCommand(&Character::command, "の統率力が") { Setup(87, 0, 6); }
+ChangeLeaderShip::ChangeLeaderShip() : ChangeParameterCommand(&Character::command, "の統率力が") { Setup(kTypeId, 0, 6); }
 ChangeIntelligence::ChangeIntelligence() : ChangeParameterCommand(&Character::intellect, "の知力が") {
-    Setup(105, 0, 6);
+    Setup(kTypeId, 0, 6);
 }
-ChangeVitallity::ChangeVitallity() : ChangeParameterCommand(&Character::stamina, "の体力が") { Setup(103, 0, 6); }
+ChangeVitallity::ChangeVitallity() : ChangeParameterCommand(&Character::stamina, "の体力が") { Setup(kTypeId, 0, 6); }
 
 void ChangeParameterCommand::fire() {
     if (character) character->*field_ = AddFloor1(character->*field_, amount);

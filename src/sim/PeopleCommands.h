@@ -23,7 +23,8 @@ public:
 // becomes a little better known.
 class ChangeFriendly : public PersonAmountCommand {
 public:
-    ChangeFriendly() { Setup(14, 0, 6); }
+    static constexpr int kTypeId = 14;
+    ChangeFriendly() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void writeMore(BinaryWriter& out) const override;
@@ -34,7 +35,8 @@ public:
 // Fame by an amount, or, without one, scaled by a factor.
 class ChangeFame : public PersonAmountCommand {
 public:
-    ChangeFame() { Setup(79, 0, 6); }
+    static constexpr int kTypeId = 79;
+    ChangeFame() { Setup(kTypeId, 0, 6); }
     void setFactor(double value) override { factor = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -69,23 +71,27 @@ private:
 
 class ChangeLeaderShip : public ChangeParameterCommand {
 public:
+    static constexpr int kTypeId = 87;
     ChangeLeaderShip();
 };
 
 class ChangeIntelligence : public ChangeParameterCommand {
 public:
+    static constexpr int kTypeId = 105;
     ChangeIntelligence();
 };
 
 class ChangeVitallity : public ChangeParameterCommand {
 public:
+    static constexpr int kTypeId = 103;
     ChangeVitallity();
 };
 
 // Gains (flag 1) or loses (flag 0) one trait bit.
 class ChangeTraitEvent : public PersonCommand {
 public:
-    ChangeTraitEvent() { Setup(88, 0, 6); }
+    static constexpr int kTypeId = 88;
+    ChangeTraitEvent() { Setup(kTypeId, 0, 6); }
     void setFlag(bool value) override { gain = value; }
     void setTrait(int value) override { trait = value; }
     void fire() override;
@@ -101,7 +107,8 @@ private:
 // Perhaps one trait, by chances in percent per trait index.
 class ChangeTraitRandomEvent : public PersonCommand {
 public:
-    ChangeTraitRandomEvent() { Setup(104, 0, 6); }
+    static constexpr int kTypeId = 104;
+    ChangeTraitRandomEvent() { Setup(kTypeId, 0, 6); }
     // Chances above 100 are held at 100 as they are stored.
     void setTraitChances(const std::vector<int>& values) override;
     void fire() override;
@@ -114,8 +121,9 @@ class DismissAppointment : public PersonCommand {
 public:
     static constexpr int kPrice = 30;
     static constexpr int kFreeAge = 60;
+    static constexpr int kTypeId = 35;
     DismissAppointment() {
-        Setup(35, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = kPrice;
     }
     void setCharacter(Character* c) override;
@@ -126,7 +134,8 @@ public:
 // Deepens (flag 1) or worsens the relation of two people.
 class ChangeRelation : public CommandOrderEvent {
 public:
-    ChangeRelation() { Setup(41, 0, 6); }
+    static constexpr int kTypeId = 41;
+    ChangeRelation() { Setup(kTypeId, 0, 6); }
     void setCharacterPair(Character* a, Character* b) override {
         first = a;
         second = b;
@@ -144,7 +153,8 @@ public:
 // Friendliness of everyone who shares the representative's ideology.
 class ChangeFriendlyThinking : public PersonAmountCommand {
 public:
-    ChangeFriendlyThinking() { Setup(36, 0, 6); }
+    static constexpr int kTypeId = 36;
+    ChangeFriendlyThinking() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
 };
@@ -152,7 +162,8 @@ public:
 // Friendliness of everyone.
 class ChangeFriendlyAllThinking : public CommandOrderEvent {
 public:
-    ChangeFriendlyAllThinking() { Setup(81, 0, 6); }
+    static constexpr int kTypeId = 81;
+    ChangeFriendlyAllThinking() { Setup(kTypeId, 0, 6); }
     void setAmount(int value) override { amount = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -162,7 +173,8 @@ public:
 // Friendliness of the ideologies opposed to the representative's.
 class ChangeFriendlyNotThinking : public PersonAmountCommand {
 public:
-    ChangeFriendlyNotThinking() { Setup(43, 0, 6); }
+    static constexpr int kTypeId = 43;
+    ChangeFriendlyNotThinking() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
 };
@@ -170,7 +182,8 @@ public:
 // Fame of everyone who shares the representative's ideology, as ChangeFame.
 class ChangeFameThinking : public PersonAmountCommand {
 public:
-    ChangeFameThinking() { Setup(80, 0, 6); }
+    static constexpr int kTypeId = 80;
+    ChangeFameThinking() { Setup(kTypeId, 0, 6); }
     void setFactor(double value) override { factor = value; }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;

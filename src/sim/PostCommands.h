@@ -11,8 +11,9 @@
 // The area commander and the front commander change places.
 class ChangeCaptainFront : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 37;
     ChangeCaptainFront() {
-        Setup(37, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 30;
     }
     void setArea(RegionOrgan* value) override;
@@ -26,7 +27,8 @@ public:
 // The area's front commander is demoted and replaced.
 class DischargeFrontGeneral : public CommandOrderEvent {
 public:
-    DischargeFrontGeneral() { Setup(106, 0, 6); }
+    static constexpr int kTypeId = 106;
+    DischargeFrontGeneral() { Setup(kTypeId, 0, 6); }
     void setArea(RegionOrgan* value) override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
@@ -38,8 +40,9 @@ public:
 // commander's (slot 4) post; the holder is left without one.
 class ChangeNormalGeneral : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 39;
     ChangeNormalGeneral() {
-        Setup(39, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 30;
     }
     void setArea(RegionOrgan* value) override;
@@ -60,8 +63,9 @@ private:
 // A general without post moves to another area.
 class ChangeGeneralRegion : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 95;
     ChangeGeneralRegion() {
-        Setup(95, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 20;
     }
     void setCharacter(Character* c) override { general = c; }
@@ -81,8 +85,9 @@ Regiment* PromotableColonelsRegiment(const Character* officer);
 // one rank each and a new captain joins.
 class ChangeMilitary : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 42;
     ChangeMilitary() {
-        Setup(42, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 20;
     }
     void setCharacter(Character* c) override { officer = c; }
@@ -94,8 +99,9 @@ public:
 // Allows (flag 1) or forbids an officer's transfer between regiments.
 class ChangeReplaceFlag : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 45;
     ChangeReplaceFlag() {
-        Setup(45, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 10;
     }
     void setCharacter(Character* c) override { officer = c; }
@@ -110,8 +116,9 @@ public:
 // research subject.
 class ChangeDirector : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 62;
     ChangeDirector() {
-        Setup(62, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 30;
     }
     void setCharacter(Character* c) override;
@@ -124,7 +131,8 @@ public:
 // The prime minister is retired from the game.
 class DismissMinister : public CommandOrderEvent {
 public:
-    DismissMinister() { Setup(94, 0, 6); }
+    static constexpr int kTypeId = 94;
+    DismissMinister() { Setup(kTypeId, 0, 6); }
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
 };

@@ -58,13 +58,13 @@ void AllRegimentMoveCommand::fire() {
     PostOwnRemoval();
 }
 
-AllRegimentAdvance::AllRegimentAdvance() : AllRegimentMoveCommand(kRegimentRear) { Setup(96, 0, 6); }
+AllRegimentAdvance::AllRegimentAdvance() : AllRegimentMoveCommand(kRegimentRear) { Setup(kTypeId, 0, 6); }
 
 void AllRegimentAdvance::describe(std::vector<DescribeLine>& lines) const {
     if (area) AddLine(lines, area->Name() + "の後方連隊を全て前線配備します", NeutralColor());
 }
 
-AllRegimentDefence::AllRegimentDefence() : AllRegimentMoveCommand(kRegimentFront) { Setup(97, 0, 6); }
+AllRegimentDefence::AllRegimentDefence() : AllRegimentMoveCommand(kRegimentFront) { Setup(kTypeId, 0, 6); }
 
 void AllRegimentDefence::describe(std::vector<DescribeLine>& lines) const {
     if (area) AddLine(lines, area->Name() + "の前線連隊を全て後方に下げます", NeutralColor());

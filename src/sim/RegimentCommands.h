@@ -22,6 +22,7 @@ private:
 // The rear regiments go to the front.
 class AllRegimentAdvance : public AllRegimentMoveCommand {
 public:
+    static constexpr int kTypeId = 96;
     AllRegimentAdvance();
     void describe(std::vector<DescribeLine>& lines) const override;
 };
@@ -29,6 +30,7 @@ public:
 // The front regiments go to the rear.
 class AllRegimentDefence : public AllRegimentMoveCommand {
 public:
+    static constexpr int kTypeId = 97;
     AllRegimentDefence();
     void describe(std::vector<DescribeLine>& lines) const override;
 };
@@ -36,8 +38,9 @@ public:
 // A regiment marches to another area and arrives on the 30th day.
 class MoveRegiment : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 47;
     MoveRegiment() {
-        Setup(47, 29, 3);
+        Setup(kTypeId, 29, 3);
         cost_ = 10;
     }
     void setRegiment(Regiment* value) override { regiment = value; }
@@ -54,8 +57,9 @@ public:
 // A new regiment of a class is formed in the area on the 181st day.
 class CreateNewRegiment : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 26;
     CreateNewRegiment() {
-        Setup(26, 180, 3);
+        Setup(kTypeId, 180, 3);
         cost_ = 20;
     }
     void setArea(RegionOrgan* value) override { area = value; }
@@ -72,8 +76,9 @@ public:
 // A regiment is broken up; its officers leave it.
 class BreakRegiment : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 46;
     BreakRegiment() {
-        Setup(46, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 10;
     }
     void setRegiment(Regiment* value) override { regiment = value; }
@@ -87,8 +92,9 @@ public:
 // The area adopts a doctrine (0 abandons it).
 class ChangeOrganDoctrine : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 25;
     ChangeOrganDoctrine() {
-        Setup(25, 0, 6);
+        Setup(kTypeId, 0, 6);
         cost_ = 30;
     }
     void setArea(RegionOrgan* value) override { area = value; }

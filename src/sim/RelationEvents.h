@@ -8,28 +8,32 @@
 // Influence (発言力), the currency of orders, grows daily with fame.
 class IncreaseFloorEvent : public Event {
 public:
-    IncreaseFloorEvent() { Setup(9, 0, 0); }
+    static constexpr int kTypeId = 9;
+    IncreaseFloorEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
 // The intelligence service learns about people as fast as its budget allows.
 class ChatchPersonalInfoEvent : public Event {
 public:
-    ChatchPersonalInfoEvent() { Setup(18, 0, 5); }
+    static constexpr int kTypeId = 18;
+    ChatchPersonalInfoEvent() { Setup(kTypeId, 0, 5); }
     void fire() override;
 };
 
 // Random pairs meet each day and their relation settles by compatibility.
 class SetRelationEvent : public Event {
 public:
-    SetRelationEvent() { Setup(20, 0, 4); }
+    static constexpr int kTypeId = 20;
+    SetRelationEvent() { Setup(kTypeId, 0, 4); }
     void fire() override;
 };
 
 // Fame follows the hold on the territory and suffers from debts.
 class GetMarshalFame : public Event {
 public:
-    GetMarshalFame() { Setup(34, 0, 0); }
+    static constexpr int kTypeId = 34;
+    GetMarshalFame() { Setup(kTypeId, 0, 0); }
     void fire() override;
 };
 
@@ -37,7 +41,8 @@ public:
 // the kingdom pleases it or not.
 class AutoChangeFriendly : public Event {
 public:
-    AutoChangeFriendly() { Setup(74, 359, 0); }
+    static constexpr int kTypeId = 74;
+    AutoChangeFriendly() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
@@ -45,14 +50,16 @@ public:
 // extermination where pacifists dominate.
 class RegistChangeThinkingEvent : public Event {
 public:
-    RegistChangeThinkingEvent() { Setup(89, 359, 0); }
+    static constexpr int kTypeId = 89;
+    RegistChangeThinkingEvent() { Setup(kTypeId, 359, 0); }
     void fire() override;
 };
 
 // A person's change of ideology; saves the new ideology, then the person.
 class ChangeThinkingEvent : public CharacterEvent {
 public:
-    ChangeThinkingEvent() { Setup(90, 0, 0); }
+    static constexpr int kTypeId = 90;
+    ChangeThinkingEvent() { Setup(kTypeId, 0, 0); }
     void fire() override;
     void setIdeology(int value) override { ideology = value; }
     void writeOwn(BinaryWriter& out) const override;

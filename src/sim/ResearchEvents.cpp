@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sim/Choices.h"
+#include "sim/CommandEvents.h"
 #include "sim/Reports.h"
 #include "sim/EventMng.h"
 #include "platform/Random.h"
@@ -23,7 +24,7 @@ ChoiceAction Register(std::unique_ptr<Event> command) {
 ChoiceAction Close() { return ChoiceAction{ChoiceAction::kClose, nullptr}; }
 
 std::unique_ptr<Event> ChangeFriendlyOf(Character& who, int amount) {
-    std::unique_ptr<Event> command = MakeEvent(14);  // ChangeFriendly
+    std::unique_ptr<Event> command = MakeEvent(ChangeFriendly::kTypeId);
     command->setCharacter(&who);
     command->setAmount(amount);
     return command;
@@ -78,7 +79,7 @@ std::unique_ptr<ChoiceRequest> MakeDoctrineProposal(Character& proposer, int doc
 
     ChoiceOption order;
     order.label = "新戦術の研究を命じる";
-    std::unique_ptr<Event> start = MakeEvent(23);  // SetResearchDoctrineEvent
+    std::unique_ptr<Event> start = MakeEvent(SetResearchDoctrineEvent::kTypeId);
     start->setDoctrine(doctrine);
     start->setCharacter(&proposer);
     order.actions.push_back(Register(std::move(start)));

@@ -12,28 +12,32 @@ struct ChoiceRequest;
 // points.
 class ResearchEvent : public Event {
 public:
-    ResearchEvent() { Setup(19, 5, 5); }
+    static constexpr int kTypeId = 19;
+    ResearchEvent() { Setup(kTypeId, 5, 5); }
     void fire() override;
 };
 
 // Every 31st day while no doctrine is researched: a general may propose one.
 class ResearchDoctrine : public Event {
 public:
-    ResearchDoctrine() { Setup(22, 30, 5); }
+    static constexpr int kTypeId = 22;
+    ResearchDoctrine() { Setup(kTypeId, 30, 5); }
     void fire() override;
 };
 
 // Every seventh day: the doctrine researcher works on his doctrine.
 class ResearchEventDoctrine : public Event {
 public:
-    ResearchEventDoctrine() { Setup(24, 6, 5); }
+    static constexpr int kTypeId = 24;
+    ResearchEventDoctrine() { Setup(kTypeId, 6, 5); }
     void fire() override;
 };
 
 // Ends the doctrine research at once; its progress stays.
 class CancelDoctrineResearch : public Event {
 public:
-    CancelDoctrineResearch() { Setup(40, 0, 6); }
+    static constexpr int kTypeId = 40;
+    CancelDoctrineResearch() { Setup(kTypeId, 0, 6); }
     void fire() override;
 };
 

@@ -146,10 +146,14 @@ void StrategicAdvantageEvent::fire() {
 
 void StrategicAdvantageEvent::dumpOwn(nlohmann::json& j) const { j["area"] = area_->RegionId(); }
 
-EastStrategicAdvantageEvent::EastStrategicAdvantageEvent() : StrategicAdvantageEvent(EastArea()) { Setup(0, 0, 3); }
-WestStrategicAdvantageEvent::WestStrategicAdvantageEvent() : StrategicAdvantageEvent(WestArea()) { Setup(1, 0, 3); }
+EastStrategicAdvantageEvent::EastStrategicAdvantageEvent() : StrategicAdvantageEvent(EastArea()) {
+    Setup(kTypeId, 0, 3);
+}
+WestStrategicAdvantageEvent::WestStrategicAdvantageEvent() : StrategicAdvantageEvent(WestArea()) {
+    Setup(kTypeId, 0, 3);
+}
 SouthStrategicAdvantageEvent::SouthStrategicAdvantageEvent() : StrategicAdvantageEvent(SouthArea()) {
-    Setup(2, 0, 3);
+    Setup(kTypeId, 0, 3);
 }
 
 void CombatHappenCheckEvent::fire() {

@@ -24,16 +24,19 @@ private:
 
 class EastStrategicAdvantageEvent : public StrategicAdvantageEvent {
 public:
+    static constexpr int kTypeId = 0;
     EastStrategicAdvantageEvent();
 };
 
 class WestStrategicAdvantageEvent : public StrategicAdvantageEvent {
 public:
+    static constexpr int kTypeId = 1;
     WestStrategicAdvantageEvent();
 };
 
 class SouthStrategicAdvantageEvent : public StrategicAdvantageEvent {
 public:
+    static constexpr int kTypeId = 2;
     SouthStrategicAdvantageEvent();
 };
 
@@ -41,7 +44,8 @@ public:
 // by the stances of both sides and their leaders' command.
 class CombatHappenCheckEvent : public Event {
 public:
-    CombatHappenCheckEvent() { Setup(5, 0, 2); }
+    static constexpr int kTypeId = 5;
+    CombatHappenCheckEvent() { Setup(kTypeId, 0, 2); }
     void fire() override;
 };
 

@@ -37,4 +37,9 @@ void AppendPayment(CommandOrderObj& entry) { entry.AddLeftAction(std::make_uniqu
 
 void AppendCloseMenu(CommandOrderObj& entry) { entry.AddLeftAction(std::make_unique<CloseOrderWindowEffect>()); }
 
+void AppendPaymentAndClose(CommandOrderObj& entry) {
+    AppendPayment(entry);
+    AppendCloseMenu(entry);
+}
+
 void AppendRefresh(CommandOrderObj& entry) { AppendRegist<WindowRefleshEffect>(entry); }

@@ -12,8 +12,7 @@
 //         a.character = person;
 //         a.factor = 1.2;
 //     })->PreparedCommand()->setCost(10);
-//     AppendPayment(*entry);
-//     AppendCloseMenu(*entry);
+//     AppendPaymentAndClose(*entry);
 #pragma once
 
 #include <array>
@@ -104,5 +103,8 @@ void PriceCommand(Effect& action, int cost);
 void AppendPayment(CommandOrderObj& entry);
 // Closes the order menu at the end of the frame.
 void AppendCloseMenu(CommandOrderObj& entry);
+// What every paid order does once its commands are registered: pay, then
+// close the menu.
+void AppendPaymentAndClose(CommandOrderObj& entry);
 // Every window rebuilds once the entry's commands have fired.
 void AppendRefresh(CommandOrderObj& entry);

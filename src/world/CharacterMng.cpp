@@ -234,6 +234,13 @@ void CharacterMng::FillPost(Character& leaver) {
     }
 }
 
+void CharacterMng::LeaveRegiment(Character& officer) {
+    const int regimentId = officer.RegimentId();
+    if (regimentId == 0) return;
+    PostHolders::Get().RemoveOfficer(regimentId, &officer);
+    officer.role->ClearRegiment();
+}
+
 void CharacterMng::DismissFrontCommander(Character& commander) {
     FillFrontCommander(commander.region);
     commander.role->post = kPostNone;

@@ -33,6 +33,9 @@ public:
 
     // Fills the post that `leaver` vacates (see Character::RemoveFromPlay).
     void FillPost(Character& leaver);
+    // The officer leaves the regiment: it is taken out of the officer list
+    // and the role's assignment is cleared (see FillPost for the vacancy).
+    void LeaveRegiment(Character& officer);
     // Replaces a front commander who stays in play without a post.
     void DismissFrontCommander(Character& commander);
 
@@ -59,6 +62,8 @@ public:
     // True when the two married.
     bool TryMarriage(Character* a, Character* b);
     void LinkParentAndChild(Character* a, Character* b);
+    // In play and nobody's wife: a lady the player may still court or marry.
+    bool Courtable(const Character* x) const;
     bool CourtshipAccepted(const Character* x);
     int ThreePartyJudgement(const Character* a, const Character* b, const Character* s) const;
 

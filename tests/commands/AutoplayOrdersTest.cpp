@@ -7,6 +7,8 @@
 #include "app/Autoplay.h"
 #include "sim/EventMng.h"
 #include "ui/GameDriver.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -83,6 +85,29 @@ TEST_F(AutoplayOrdersTest, AYearOfOrdersGoesThroughTheMenus) {
     EXPECT_GE(player.chosenOrders() * 5, player.openedMenus() * 4);
     EXPECT_LT(MarshalState::Get().influence, 100000 - 10 * 60) << "the orders were paid for";
     EXPECT_FALSE(SelectOrderWindow::Get().IsOpen() && WorldState::Get().timeStop > 0);
+}
+
+TEST_F(AutoplayOrdersTest, AYoungSuitorSeeksOutAKnownLadyAndMeetsHer) {
+    StartNewGame();
+    // One lady of his age, known, an officer in an area; nothing of her learnt yet.
+    Character* lady = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (!lady && c->sex == kSexFemale && c->RoleKind() == kRoleMilitary && c->SubType() != kRankGeneral)
+            lady = c.get();
+    ASSERT_NE(lady, nullptr);
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->sex == kSexFemale && c.get() != lady) c->knowledge[0] = 0;
+    lady->age = MarshalState::Get().age;
+    lady->knowledge.fill(0);
+    lady->knowledge[0] = 100;
+    lady->knowledge[7] = 100;
+    MarshalState::Get().influence = 25;  // enough for a meeting or two, not for much else
+
+    Autoplayer player(5, AutoplayMode::kOrders);
+    Play(player, 120);
+    int learnt = 0;
+    for (int item = 1; item <= 6; ++item) learnt += lady->IsKnown(item);
+    EXPECT_GE(learnt, 1) << "he met her";
 }
 
 }  // namespace

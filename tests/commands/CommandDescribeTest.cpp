@@ -194,13 +194,15 @@ TEST_F(CommandTest, PricesFollowAgeAndNegativeAmounts) {
 }
 
 TEST_F(CommandTest, TypeIdsAreOneToAClassAndTheFactoryKnowsOnlySavedOnes) {
-    std::set<int> factoryIds;
-    for (int id = 0; id < 200; ++id) {
-        if (!IsKnownEventType(id)) continue;
-        factoryIds.insert(id);
+    const std::vector<int> known = KnownEventTypes();
+    const std::set<int> factoryIds(known.begin(), known.end());
+    EXPECT_EQ(factoryIds.size(), known.size()) << "one row an id";
+    for (int id : known) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(IsKnownEventType(id));
         EXPECT_EQ(MakeEvent(id)->typeId, id);
     }
-    EXPECT_EQ(MakeEvent(78)->typeId, ChangeFloor().typeId) << "78 is ChangeFloor in save files";
+    EXPECT_EQ(ChangeFloor::kTypeId, 78) << "78 is ChangeFloor in save files";
 
     // The immediate commands outside the factory collide with nothing.
     const std::vector<int> outside = {ChangeTraitRandomEvent().typeId, ChangeIntelligence().typeId,
@@ -208,4 +210,20 @@ TEST_F(CommandTest, TypeIdsAreOneToAClassAndTheFactoryKnowsOnlySavedOnes) {
     EXPECT_EQ(outside, (std::vector<int>{104, 105, 106, 107}));
     for (int id : outside) EXPECT_FALSE(factoryIds.count(id)) << id;
     EXPECT_EQ(GameExit::Get().code, 0);
+}
+
+TEST_F(CommandTest, AnUnknownTypeIdGivesAPlainEventAndStopsWithCodeFour) {
+    // Below, between, and above the table; ids only immediate commands carry.
+    for (int id : {-1, 10, 73, ChangeTraitRandomEvent::kTypeId, ChangeResource::kTypeId, 1000}) {
+        SCOPED_TRACE(id);
+        GameExit::Get().Reset();
+        EXPECT_FALSE(IsKnownEventType(id));
+        const std::unique_ptr<Event> e = MakeEvent(id);
+        EXPECT_EQ(e->typeId, -1);
+        EXPECT_EQ(e->period, 0);
+        EXPECT_EQ(e->group, 0);
+        EXPECT_TRUE(GameExit::Get().quit);
+        EXPECT_EQ(GameExit::Get().code, 4);
+    }
+    GameExit::Get().Reset();
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sim/CommandEvents.h"
 #include "sim/EventMng.h"
@@ -12,6 +13,12 @@
 #include "world/RealmFixture.h"
 
 namespace command_test {
+
+// The type ids of the event classes, in the order given.
+template <class... Events>
+std::vector<int> TypeIds() {
+    return {Events::kTypeId...};
+}
 
 class CommandTest : public realm_test::RealmTest {
 protected:

@@ -128,9 +128,9 @@ TEST_F(OrderMenuTest, RegimentMenuOffersTheMovesItCanMake) {
         EXPECT_EQ(Entry("前線へ移動させる")->GetValue(), 5);
         EXPECT_EQ(Entry("東部地方へ移動する")->GetValue(), 10);
         EXPECT_EQ(Entry("連隊を解散する")->GetValue(), 10);
-        const std::vector<int> move = window ? std::vector<int>{47, 38} : std::vector<int>{47};
+        const std::vector<int> move = window ? TypeIds<MoveRegiment, WindowInit>() : TypeIds<MoveRegiment>();
         EXPECT_EQ(CommandTypes(*Entry("東部地方へ移動する")), move);
-        EXPECT_EQ(CommandTypes(*Entry("連隊を解散する")), (std::vector<int>{46, 48}));
+        EXPECT_EQ(CommandTypes(*Entry("連隊を解散する")), (TypeIds<BreakRegiment, WindowRefleshEvent>()));
     }
 
     MarshalState::Get().influence = 5;
@@ -151,7 +151,7 @@ TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
         << "summon technology below level 1";
     const CommandOrderObj& cavalry = *Entry("騎兵連隊の編成を命じる");
     EXPECT_EQ(cavalry.GetValue(), 20);
-    ASSERT_EQ(CommandTypes(cavalry), (std::vector<int>{26, 27}));
+    ASSERT_EQ(CommandTypes(cavalry), (TypeIds<CreateNewRegiment, ChangeGold>()));
     EXPECT_EQ(static_cast<const ChangeGold*>(cavalry.Commands()[1])->amount,
               -static_cast<int>(SouthArea().Upkeep(kClassCavalry)));
 
@@ -302,7 +302,8 @@ TEST_F(OrderMenuTest, TheOldRetireForNothingAndWithoutGrudge) {
     const CommandOrderObj* dismissal = Entry("罷免する");
     ASSERT_NE(dismissal, nullptr);
     EXPECT_EQ(dismissal->GetValue(), 30);
-    ASSERT_EQ(CommandTypes(*dismissal), (std::vector<int>{35, 14, 36, 48}));
+    ASSERT_EQ(CommandTypes(*dismissal),
+              (TypeIds<DismissAppointment, ChangeFriendly, ChangeFriendlyThinking, WindowRefleshEvent>()));
     EXPECT_EQ(static_cast<const ChangeFriendly*>(dismissal->Commands()[1])->amount, -3);
     EXPECT_EQ(static_cast<const ChangeFriendlyThinking*>(dismissal->Commands()[2])->amount, -4 - 3);
 
@@ -311,7 +312,7 @@ TEST_F(OrderMenuTest, TheOldRetireForNothingAndWithoutGrudge) {
     EXPECT_EQ(Entry("罷免する"), nullptr);
     ASSERT_NE(Entry("引退させる"), nullptr);
     EXPECT_EQ(Entry("引退させる")->GetValue(), 0);
-    EXPECT_EQ(CommandTypes(*Entry("引退させる")), (std::vector<int>{35, 48}));
+    EXPECT_EQ(CommandTypes(*Entry("引退させる")), (TypeIds<DismissAppointment, WindowRefleshEvent>()));
 }
 
 TEST_F(OrderMenuTest, AppointmentsLeaveResentmentAcrossCampsOnly) {
@@ -324,7 +325,7 @@ TEST_F(OrderMenuTest, AppointmentsLeaveResentmentAcrossCampsOnly) {
     OpenFor(general);
     const CommandOrderObj& same = *Entry("方面司令官に任命する");
     EXPECT_EQ(same.GetValue(), 30);
-    ASSERT_EQ(CommandTypes(same), (std::vector<int>{39, 14, 14, 48}));
+    ASSERT_EQ(CommandTypes(same), (TypeIds<ChangeNormalGeneral, ChangeFriendly, ChangeFriendly, WindowRefleshEvent>()));
     EXPECT_EQ(static_cast<const ChangeFriendly*>(same.Commands()[1])->character, &general);
     EXPECT_EQ(static_cast<const ChangeFriendly*>(same.Commands()[2])->character, &holder);
     EXPECT_EQ(static_cast<const ChangeFriendly*>(same.Commands()[2])->amount, -3);
@@ -332,7 +333,8 @@ TEST_F(OrderMenuTest, AppointmentsLeaveResentmentAcrossCampsOnly) {
     holder.ideology = kIdeologyPacifism;
     OpenFor(general);
     const CommandOrderObj& across = *Entry("方面司令官に任命する");
-    ASSERT_EQ(CommandTypes(across), (std::vector<int>{39, 14, 14, 36, 36, 48}));
+    ASSERT_EQ(CommandTypes(across), (TypeIds<ChangeNormalGeneral, ChangeFriendly, ChangeFriendly, ChangeFriendlyThinking,
+                                             ChangeFriendlyThinking, WindowRefleshEvent>()));
     EXPECT_EQ(static_cast<const ChangeFriendlyThinking*>(across.Commands()[3])->amount, 3);
     EXPECT_EQ(static_cast<const ChangeFriendlyThinking*>(across.Commands()[4])->amount, -2 - 3) << "by fame";
 
@@ -344,7 +346,8 @@ TEST_F(OrderMenuTest, AppointmentsLeaveResentmentAcrossCampsOnly) {
     researcher.ideology = kIdeologyWarlike;
     OpenFor(researcher);
     const CommandOrderObj& appointment = *Entry("所長に任命する");
-    ASSERT_EQ(CommandTypes(appointment), (std::vector<int>{62, 14, 14, 36, 36, 48}));
+    ASSERT_EQ(CommandTypes(appointment), (TypeIds<ChangeDirector, ChangeFriendly, ChangeFriendly, ChangeFriendlyThinking,
+                                                  ChangeFriendlyThinking, WindowRefleshEvent>()));
     EXPECT_EQ(static_cast<const ChangeFriendlyThinking*>(appointment.Commands()[4])->amount, -3)
         << "the old director's camp resents by a fixed amount";
 }
@@ -362,7 +365,8 @@ TEST_F(OrderMenuTest, PraiseCostsByTheGovernorsFriendliness) {
         OpenMenu<OpenGovernorOrderWindow>([](auto& open) { open.area = &SouthArea(); });
         EXPECT_EQ(Entry("賞賛する")->GetValue(), k.price) << "friendliness " << k.friendliness;
         EXPECT_EQ(Entry("非難する")->GetValue(), k.price);
-        EXPECT_EQ(CommandTypes(*Entry("賞賛する")), (std::vector<int>{79, 14, 36, 43, 48}));
+        EXPECT_EQ(CommandTypes(*Entry("賞賛する")), (TypeIds<ChangeFame, ChangeFriendly, ChangeFriendlyThinking,
+                                                             ChangeFriendlyNotThinking, WindowRefleshEvent>()));
     }
 }
 
@@ -483,7 +487,7 @@ TEST_F(OrderMenuTest, ListWindowsOpenMenusBesideTheirWidgetsAndAreRebuiltAfterwa
     ASSERT_TRUE(menu.IsOpen());
     EXPECT_EQ(menu.x, 100 + 71 + 80 + 5);
     EXPECT_EQ(menu.y, 50 + 200 - 5);
-    EXPECT_EQ(CommandTypes(*Entry("東部地方へ移動する")), (std::vector<int>{47, 38}))
+    EXPECT_EQ(CommandTypes(*Entry("東部地方へ移動する")), (TypeIds<MoveRegiment, WindowInit>()))
         << "the list is rebuilt for the area";
 
     // A commander's dismissal rebuilds the list that showed him; from the
@@ -493,6 +497,6 @@ TEST_F(OrderMenuTest, ListWindowsOpenMenusBesideTheirWidgetsAndAreRebuiltAfterwa
             shown ? MakePersonOrderAction(&commander, shown)
                   : MakeOfficeOrderAction(kOfficeAreaCommander, &WestArea(), nullptr);
         open->Execute();
-        EXPECT_EQ(CommandTypes(*Entry("罷免する")).back() == 48, shown != nullptr);
+        EXPECT_EQ(CommandTypes(*Entry("罷免する")).back() == WindowRefleshEvent::kTypeId, shown != nullptr);
     }
 }

@@ -15,8 +15,9 @@ namespace {
 // A command that counts its living instances and records its firing.
 class Probe : public CommandOrderEvent {
 public:
+    static constexpr int kTypeId = 102;  // a test class: never saved
     Probe() {
-        Setup(102, 0, 6);
+        Setup(kTypeId, 0, 6);
         ++live;
     }
     ~Probe() override { --live; }

@@ -8,6 +8,7 @@
 
 #include "sim/CoreEvents.h"
 #include "sim/EventMng.h"
+#include "sim/FrontUpkeepEvents.h"
 #include "sim/LifeCycleEvents.h"
 #include "support/TestWorld.h"
 #include "world/BinaryFile.h"
@@ -21,8 +22,9 @@ std::vector<std::string> g_fired;
 
 class Probe : public Event {
 public:
+    static constexpr int kTypeId = 900;  // a test class: never saved
     Probe(std::string name, int periodDays, int scheduleGroup) : name_(std::move(name)) {
-        Setup(900, periodDays, scheduleGroup);
+        Setup(kTypeId, periodDays, scheduleGroup);
     }
     void fire() override {
         g_fired.push_back(name_ + "@" + std::to_string(WorldState::Get().day) + "." +
@@ -190,9 +192,9 @@ TEST_F(EventEngineTest, StandingEventsOfANewGameTakeIdsZeroToFortyInOrder) {
     EXPECT_EQ(m.groups[1].size(), 4u);
     EXPECT_EQ(m.side.size(), 2u);
     ASSERT_EQ(m.incoming.size(), 1u);
-    EXPECT_EQ(m.incoming[0]->typeId, 72);
+    EXPECT_EQ(m.incoming[0]->typeId, StartEvent::kTypeId);
     EXPECT_EQ(m.incoming[0]->id, 40);
-    EXPECT_EQ(m.groups[3][4]->typeId, 32);  // placed in list 3 though its group is 2
+    EXPECT_EQ(m.groups[3][4]->typeId, AdvancingMonsterRegiment::kTypeId);  // placed in list 3 though its group is 2
     EXPECT_EQ(m.groups[3][4]->group, 2);
     EXPECT_TRUE(m.removals.empty());
     EXPECT_EQ(m.NextId(), 41);

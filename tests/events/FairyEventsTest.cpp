@@ -6,6 +6,7 @@
 
 #include "sim/Choices.h"
 #include "sim/EventMng.h"
+#include "sim/KingdomCommands.h"
 #include "sim/FairyEvents.h"
 #include "world/CentralOrgan.h"
 #include "world/CharacterClass.h"
@@ -77,7 +78,8 @@ TEST_F(FairyTest, AWithdrawalFollowsTheMoodAndTheCourt) {
     };
     const Case cases[] = {
         {"an exterminationist court drives the envoy away", 40, kIdeologyExtermination, kIdeologyExtermination, false,
-         false, {92, 93}, "妖精王国から使者が参ったそうです。"},
+         false, {ChangeFairyAction::kTypeId, ChangeFairyFriendly::kTypeId},
+         "妖精王国から使者が参ったそうです。"},
         {"below the threshold the exchange ends by notice", 30, kIdeologyExtermination, kIdeologyExtermination, false,
          true, {}, "妖精王国から緊急の通告です"},
         {"an exterminationist minister under a moderate king: his dismissal is demanded", 40, kIdeologyModerate,
@@ -139,9 +141,9 @@ TEST_F(FairyTest, AcceptingTradeAlsoWarmsTheRelation) {
         return ids;
     };
     EXPECT_EQ(offer.options[0].label, "妖精達は何かとうるさいものです");
-    EXPECT_EQ(types(offer.options[0]), (std::vector<int>{93}));
+    EXPECT_EQ(types(offer.options[0]), (std::vector<int>{ChangeFairyFriendly::kTypeId}));
     EXPECT_EQ(offer.options[1].label, "願ってもない申し出です");
-    EXPECT_EQ(types(offer.options[1]), (std::vector<int>{92, 93}));
+    EXPECT_EQ(types(offer.options[1]), (std::vector<int>{ChangeFairyAction::kTypeId, ChangeFairyFriendly::kTypeId}));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(FrontUpkeepTest, OrderRecords) {
 
     const std::pair<RegionOrgan*, int> areas[] = {{&EastArea(), 1}, {&WestArea(), 2}, {&SouthArea(), 3}};
     for (auto [area, index] : areas) {
-        for (int typeId : {12, 13}) {
+        for (int typeId : {AdvancingTactics::kTypeId, DefendingTactics::kTypeId}) {
             SCOPED_TRACE(testing::Message() << "type " << typeId << " index " << index);
             std::unique_ptr<Event> order = MakeEvent(typeId);
             order->setArea(area);
@@ -132,10 +132,11 @@ TEST_F(FrontUpkeepTest, OrderRecords) {
             std::unique_ptr<Event> back = MakeEvent(in.ReadInt());
             back->read(in);
             EXPECT_EQ(back->cost(), 20);
-            area->stance = 1 - (typeId == 12 ? 0 : 1);
+            const bool advance = typeId == AdvancingTactics::kTypeId;
+            area->stance = advance ? kStanceDefence : kStanceAttack;
             area->stancePending = true;
             back->fire();
-            EXPECT_EQ(area->stance, typeId == 12 ? kStanceAttack : kStanceDefence);
+            EXPECT_EQ(area->stance, advance ? kStanceAttack : kStanceDefence);
             EXPECT_FALSE(area->stancePending);
         }
     }
@@ -191,7 +192,7 @@ TEST_F(FrontUpkeepTest, DemonRegimentsAreOrderedToMove) {
 
     Seed(SeedFor({{29, 0}, {29, 1}, {29, 1}}));
     AdvancingMonsterRegiment().fire();
-    const std::vector<Event*> orders = Incoming(8);
+    const std::vector<Event*> orders = Incoming(ReplaceRegiment::kTypeId);
     ASSERT_EQ(orders.size(), 1u);
     auto* move = static_cast<ReplaceRegiment*>(orders[0]);
     EXPECT_EQ(move->regiment, &up);

@@ -251,7 +251,7 @@ TEST_F(LifeTest, IllnessCureUsesTheLongerRanges) {
     event.fire();
     EventList created = TakeCreated();
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0]->typeId, 57);
+    EXPECT_EQ(created[0]->typeId, CureCharacterIllEvent::kTypeId);
     EXPECT_EQ(created[0]->period, p < 1 ? 30 : p);
 }
 
@@ -322,7 +322,7 @@ TEST_F(LifeTest, WoundsAreReportedByRegionForGeneralsAndByRegimentForOtherOffice
         EXPECT_EQ(EventMng::Get().messages.back().text, "士官が負傷しました");
         EventList created = TakeCreated();
         ASSERT_EQ(created.size(), 1u);
-        ASSERT_EQ(created[0]->typeId, 69);
+        ASSERT_EQ(created[0]->typeId, CureCharacterWoundEvent::kTypeId);
         EXPECT_GE(created[0]->period, 1);
 
         created[0]->fire();

@@ -9,6 +9,7 @@
 #include "sim/CharacterEvent.h"
 #include "events/FrontFixture.h"
 #include "sim/FrontUpkeepEvents.h"
+#include "sim/LifeCycleEvents.h"
 #include "world/CharacterMng.h"
 
 using namespace front_test;
@@ -178,7 +179,7 @@ TEST_F(WarfareTest, Walkovers) {
         }
         EXPECT_EQ(front.knowledge[3], 0);
         EXPECT_EQ(k.battles, 0);
-        EXPECT_TRUE(Incoming(68).empty());
+        EXPECT_TRUE(Incoming(CharacterWoundEvent::kTypeId).empty());
         EXPECT_EQ(captain.knowledge[3], 0);
         EXPECT_FALSE(captain.HasTrait(kTraitDead));
         EXPECT_TRUE(SameDraws(platform::Random(seed)));
@@ -300,7 +301,8 @@ TEST_F(WarfareTest, CasualtiesAreCheckedCaptainsFirstFrontCommanderLast) {
         Seed(seed);
         ASSERT_TRUE(BattleMng::Of(kBattleLarge).Fight(east, nullptr));
         std::vector<Character*> wounded, expected;
-        for (Event* e : Incoming(68)) wounded.push_back(static_cast<CharacterEvent*>(e)->character);
+        for (Event* e : Incoming(CharacterWoundEvent::kTypeId))
+            wounded.push_back(static_cast<CharacterEvent*>(e)->character);
         for (size_t i = 0; i < order.size(); ++i)
             if (hits[i]) expected.push_back(order[i]);
         EXPECT_EQ(wounded, expected);
@@ -348,7 +350,7 @@ TEST_F(WarfareTest, TheCasualtyCheck) {
         Seed(seed);
         CasualtyCheck(x, drawn + c.d + c.margin);
 
-        const std::vector<Event*> wounds = Incoming(68);
+        const std::vector<Event*> wounds = Incoming(CharacterWoundEvent::kTypeId);
         EXPECT_EQ(wounds.size(), c.fate == kWounded ? 1u : 0u);
         if (!wounds.empty()) {
             EXPECT_EQ(static_cast<CharacterEvent*>(wounds[0])->character, &x);

@@ -298,7 +298,8 @@ int g_deleted = 0;
 
 class PriceProbe : public Event {
 public:
-    PriceProbe() { Setup(900, 0, 6); }
+    static constexpr int kTypeId = 900;  // a test class: never saved
+    PriceProbe() { Setup(kTypeId, 0, 6); }
     ~PriceProbe() override { ++g_deleted; }
     void fire() override {
         ++g_fired;

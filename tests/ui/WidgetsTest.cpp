@@ -258,8 +258,9 @@ int g_deleted = 0;
 
 class ProbeCommand : public Event {
 public:
+    static constexpr int kTypeId = 900;  // a test class: never saved
     explicit ProbeCommand(int price, std::string line = "説明") : price(price), line(std::move(line)) {
-        Setup(900, 0, 6);
+        Setup(kTypeId, 0, 6);
     }
     ~ProbeCommand() override { ++g_deleted; }
     int cost() const override { return price; }

@@ -2,6 +2,7 @@
 
 #include "PeopleFixture.h"
 #include "sim/EventMng.h"
+#include "sim/ResearchEvents.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/Ties.h"
@@ -275,7 +276,7 @@ TEST_F(CharacterTest, RemovingTheDoctrineResearcherCancelsTheResearchAtOnce) {
     EXPECT_TRUE(EventMng::Get().incoming.empty());
     r.RemoveFromPlay();
     ASSERT_EQ(EventMng::Get().incoming.size(), 1u);
-    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, 40);
+    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, CancelDoctrineResearch::kTypeId);
     EXPECT_EQ(EventMng::Get().incoming[0]->group, EventMng::kImmediateGroup);
 }
 

@@ -2,6 +2,7 @@
 // doctrine research and proposal events.
 #include "world/RealmFixture.h"
 
+#include "sim/CommandEvents.h"
 #include "sim/EventMng.h"
 #include "sim/ResearchEvents.h"
 #include "world/CharacterMng.h"
@@ -317,7 +318,7 @@ TEST_F(ResearchTest, AResearcherWhoLeftPlayCancelsTheResearchAndKeepsTheProgress
     ResearchEventDoctrine().fire();
     EXPECT_EQ(mng.doctrine, 2);  // the cancel runs as its own immediate event
     ASSERT_EQ(EventMng::Get().incoming.size(), 1u);
-    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, 40);
+    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, CancelDoctrineResearch::kTypeId);
     EventMng::Get().RunFrame();
     EXPECT_EQ(mng.doctrine, 0);
     EXPECT_EQ(mng.researcher, nullptr);
@@ -351,8 +352,8 @@ TEST_F(ResearchTest, AGeneralProposesADoctrineThroughAChoice) {
     // Ordering the research registers its start, then the goodwill.
     Choices::Answer(*pending[0], 1);
     ASSERT_EQ(EventMng::Get().incoming.size(), 2u);
-    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, 23);
-    EXPECT_EQ(EventMng::Get().incoming[1]->typeId, 14);
+    EXPECT_EQ(EventMng::Get().incoming[0]->typeId, SetResearchDoctrineEvent::kTypeId);
+    EXPECT_EQ(EventMng::Get().incoming[1]->typeId, ChangeFriendly::kTypeId);
 
     // No proposal while a doctrine is researched.
     mng.StartDoctrineResearch(4, &bright);

@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/Invariants.h"
 #include "app/Scenes.h"
+#include "app/SensiblePlayer.h"
 #include "app/WorldDump.h"
 #include "app/YearlyStats.h"
 #include "screens/SettingEffects.h"
@@ -221,6 +222,7 @@ int RunGame(const Options& given) {
                   << autoplayer.answeredChoices() << " choices, opened " << autoplayer.openedPages()
                   << " state pages, saw " << autoplayer.openedMenus()
                   << " order menus and chose " << autoplayer.chosenOrders() << " orders\n";
+    if (options.autoplay && autoplayer.sensible()) autoplayer.sensible()->PrintSummary(std::cerr);
 
     if (!GameExit::Get().reason.empty()) std::cerr << "vantor-keep: " << GameExit::Get().reason << '\n';
     if (exitCode == 0) exitCode = GameExit::Get().code;

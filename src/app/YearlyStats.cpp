@@ -89,10 +89,10 @@ bool YearlyStatsWriter::Open(const std::string& path, std::string& error) {
 
 void YearlyStatsWriter::AfterFrame() {
     if (!out_.is_open() || SceneMng::Get().currentSceneId != kSceneInGame) return;
-    sawGame_ = true;
     const std::uint32_t day = WorldState::Get().day;
     // A load may start beyond the first marks: count from its year on.
-    if (lastWrittenDay_ < 0 && day >= nextDay_) nextDay_ = (day / 360 + 1) * 360;
+    if (!sawGame_) nextDay_ = (day / 360 + 1) * 360;
+    sawGame_ = true;
     if (day < nextDay_) return;
     Write();
     nextDay_ = (day / 360 + 1) * 360;

@@ -147,7 +147,7 @@ void SensiblePlayer::OnMenu(const Window& menu) {
                 ++orders_[entry->label];
             return;
         }
-    ++abandoned_;
+    GiveUp();
     hands_.PressAt(rightX, rightY, 2);
 }
 
@@ -164,7 +164,7 @@ bool SensiblePlayer::Act() {
     if (plan_.via != Via::kNone) {
         if (plan_.stage == 0) return Open();
         if (plan_.stage == 3 || ++plan_.frames > kPlanFrames) {
-            if (plan_.stage != 3) ++abandoned_;
+            if (plan_.stage != 3) GiveUp();
             plan_ = Plan{};
         }
         return false;
@@ -227,7 +227,7 @@ bool SensiblePlayer::WorkOnContainer(Window& container) {
     // Done (or the target is gone): a right click away from its widgets
     // closes it.
     if (plan_.stage == 1) {
-        ++abandoned_;
+        GiveUp();
         plan_ = Plan{};
     }
     return hands_.CloseReport(container);
@@ -272,6 +272,7 @@ bool SensiblePlayer::PlanRotation() {
             }
         }
         if (!move) continue;
+        plan_.rule = "rotation";
         plan_.via = Via::kRegimentList;
         plan_.regiment = move;
         plan_.wanted = {{entry}};
@@ -294,6 +295,7 @@ bool SensiblePlayer::PlanStance() {
         if (area->stance == kStanceAttack && (lines.front.empty() || mean > 5000)) entry = "防勢を命じる";
         if (area->stance == kStanceDefence && lines.front.size() >= 2 && mean < 1500) entry = "攻勢を命じる";
         if (!entry || !Due(std::string("stance") + area->Name(), 30)) continue;
+        plan_.rule = "stance";
         plan_.via = Via::kOffice;
         plan_.slot = &area->frontCommander;
         plan_.wanted = {{entry}};
@@ -302,19 +304,28 @@ bool SensiblePlayer::PlanStance() {
     return false;
 }
 
+// The money the rest of the year leaves over: the budget is spent day by
+// day and the regiments' upkeep comes on top (half in the rear). The budget
+// window shows the budget; the upkeep of each class is on the forming
+// entries, and the regiment list shows where each regiment stands.
+static double Spare() {
+    const FinanceState& finance = FinanceState::Get();
+    const double yearLeft = (360 - WorldState::Get().day % 360) / 360.0;
+    double upkeep = 0.0;
+    for (RegionOrgan* area : Areas())
+        for (const auto& r : area->regiments)
+            upkeep += area->Upkeep(r->regimentClass) * (r->rear == kRegimentRear ? 0.5 : 1.0);
+    return finance.treasury - (finance.annualBudget + upkeep) * yearLeft;
+}
+
 // A new regiment when the treasury (main screen) holds two years of its
-// upkeep beyond what the rest of the year's budget will spend, up to a cap
+// upkeep beyond what the rest of the year will spend (Spare), up to a cap
 // per area; the class the area has least of.
 bool SensiblePlayer::PlanForming() {
-    const FinanceState& finance = FinanceState::Get();
     if (MarshalState::Get().influence < 20) return false;
     for (RegionOrgan* area : Areas()) {
         if (area->newRegimentPending || !area->areaCommander || area->regiments.size() >= kMostRegiments) continue;
-        // The budget is spent day by day over the year: only what the rest
-        // of the year leaves over may pay a new regiment, two years of its
-        // upkeep (the budget window shows both).
-        const double yearLeft = (360 - WorldState::Get().day % 360) / 360.0;
-        if (finance.treasury - finance.annualBudget * yearLeft < 2 * area->Upkeep(kClassInfantry)) continue;
+        if (Spare() < 2 * area->Upkeep(kClassInfantry)) continue;
         if (!Due(std::string("form") + area->Name(), 30)) continue;
         std::array<std::pair<int, const char*>, 4> classes{
             {{0, "歩兵"}, {0, "騎兵"}, {0, "法兵"}, {0, "召喚"}}};
@@ -324,6 +335,7 @@ bool SensiblePlayer::PlanForming() {
                 if (r->regimentClass == classOf[i]) ++classes[i].first;
         std::stable_sort(classes.begin(), classes.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        plan_.rule = "forming";
         plan_.via = Via::kOffice;
         plan_.slot = &area->areaCommander;
         for (const auto& [count, name] : classes) plan_.wanted.push_back({name, "編成を命じる"});
@@ -344,19 +356,25 @@ bool SensiblePlayer::PlanBudget() {
     if (finance.treasury > 1.5 * finance.annualBudget && finance.militaryRate > 1.0) entry = "軍事費率の低下";
     if (!entry || MarshalState::Get().influence < 50 || !CentralOrgan::Get().primeMinister || !Due("budget", 90))
         return false;
-    plan_.via = Via::kOffice;
+    plan_.rule = "budget";
+        plan_.via = Via::kOffice;
     plan_.slot = &CentralOrgan::Get().primeMinister;
     plan_.wanted = {{entry}};
     return true;
 }
 
-// An area without a doctrine adopts one its commander is offered.
+// Once a doctrine is researched, an area without one adopts the first its
+// commander is offered.
 bool SensiblePlayer::PlanDoctrine() {
-    if (MarshalState::Get().influence < 40) return false;
+    // A report told the player of every doctrine whose research completed.
+    bool any = false;
+    for (int d = 1; d < kDoctrineCount; ++d) any = any || ResearchMng::Get().IsResearched(d);
+    if (!any || MarshalState::Get().influence < 40) return false;
     for (RegionOrgan* area : Areas()) {
         // The area's page shows its doctrine.
         if (area->doctrine != 0 || !area->areaCommander || !Due(std::string("doctrine") + area->Name(), 90))
             continue;
+        plan_.rule = "doctrine";
         plan_.via = Via::kOffice;
         plan_.slot = &area->areaCommander;
         plan_.wanted = {{"を採用させる"}};
@@ -376,7 +394,8 @@ bool SensiblePlayer::PlanPromotion() {
             (!best || c->EffectiveCommand() > best->EffectiveCommand()))
             best = c.get();
     if (!best) return false;
-    plan_.via = Via::kRegionPage;
+    plan_.rule = "promotion";
+        plan_.via = Via::kRegionPage;
     plan_.region = region;
     plan_.person = best;
     plan_.wanted = {{"昇進させる"}};
@@ -399,7 +418,8 @@ bool SensiblePlayer::PlanResearch() {
         if (bySubject[s].size() < bySubject[least].size()) least = s;
     }
     if (bySubject[most].size() < bySubject[least].size() + 2) return false;
-    plan_.via = Via::kRegionPage;
+    plan_.rule = "research";
+        plan_.via = Via::kRegionPage;
     plan_.region = 0;
     plan_.person = bySubject[most].front();
     plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};
@@ -410,7 +430,7 @@ bool SensiblePlayer::PlanResearch() {
 // area commanders he does not yet know through and through: a meeting tells
 // him about them.
 bool SensiblePlayer::PlanMeeting() {
-    if (MarshalState::Get().influence < 100 || !Due("meeting", 45)) return false;
+    if (MarshalState::Get().influence < 60 || !Due("meeting", 45)) return false;
     for (RegionOrgan* area : Areas())
         for (Character* const* slot : {&area->frontCommander, &area->areaCommander}) {
             const Character* c = *slot;
@@ -418,7 +438,8 @@ bool SensiblePlayer::PlanMeeting() {
             bool known = true;
             for (int i = 1; i < kKnowledgeCount; ++i) known = known && c->IsKnown(i);
             if (known) continue;
-            plan_.via = Via::kOffice;
+            plan_.rule = "meeting";
+        plan_.via = Via::kOffice;
             plan_.slot = slot;
             plan_.wanted = {{"会談する"}};
             return true;
@@ -431,5 +452,7 @@ void SensiblePlayer::PrintSummary(std::ostream& out) const {
     for (const auto& [label, n] : orders_) out << ' ' << label << " x" << n << ';';
     out << " answered:";
     for (const auto& [label, n] : answers_) out << ' ' << label << " x" << n << ';';
-    out << " plans given up: " << abandoned_ << '\n';
+    out << " plans given up:";
+    for (const auto& [rule, n] : abandoned_) out << ' ' << rule << " x" << n << ';';
+    out << '\n';
 }

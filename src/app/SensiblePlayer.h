@@ -59,6 +59,7 @@ private:
         // The entry to choose: the first label that holds every part of one
         // of these, tried in order.
         std::vector<std::vector<std::string>> wanted;
+        const char* rule = "";
         int stage = 0;  // 0 to open, 1 container open, 2 target clicked
         int frames = 0;
     };
@@ -85,5 +86,6 @@ private:
     std::map<std::string, std::uint32_t> lastDone_;
     std::map<std::string, long> orders_;
     std::map<std::string, long> answers_;
-    long abandoned_ = 0;
+    void GiveUp() { ++abandoned_[plan_.rule]; }
+    std::map<std::string, long> abandoned_;
 };

@@ -1,5 +1,8 @@
 #include "app/Autoplay.h"
 
+#include "app/ScreenLook.h"
+#include "app/SensiblePlayer.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,33 +31,6 @@
 #include "world/WorldState.h"
 
 namespace {
-
-bool IsA(const Window& w, const char* className) { return std::strcmp(w.ClassName(), className) == 0; }
-
-// True when (x, y) lies on a hoverable widget of the window.
-bool OnWidget(const Window& w, int x, int y) {
-    for (const auto& o : w.objects) {
-        if (!o->hoverable || o->width == 0 || o->height == 0) continue;
-        const double left = w.x + o->x, top = w.y + o->y;
-        if (x >= left && x <= left + o->width && y >= top && y <= top + o->height) return true;
-    }
-    return false;
-}
-
-// True when a window above `w` in the list covers (x, y).
-bool Covered(const Window& w, int x, int y) {
-    const auto& windows = SceneMng::Get().windows;
-    bool above = false;
-    for (const auto& other : windows) {
-        if (other.get() == &w) {
-            above = true;
-            continue;
-        }
-        if (above && x >= other->x && x <= other->x + other->width && y >= other->y && y <= other->y + other->height)
-            return true;
-    }
-    return false;
-}
 
 AutoplayMode& RequestedMode() {
     static AutoplayMode mode = AutoplayMode::kPassive;
@@ -130,18 +106,22 @@ std::optional<int> CourtingRank(const CommandOrderObj& answer) {
     return rank;
 }
 
-const OnGameMainWindow* MainScreen() {
-    for (const auto& w : SceneMng::Get().windows)
-        if (IsA(*w, "OnGameMainWindow")) return dynamic_cast<const OnGameMainWindow*>(w.get());
-    return nullptr;
-}
-
 }  // namespace
 
 AutoplayMode RequestedAutoplayMode() { return RequestedMode(); }
 void SetRequestedAutoplayMode(AutoplayMode mode) { RequestedMode() = mode; }
 
-Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {}
+Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {
+    if (mode == AutoplayMode::kSensible) sensible_ = std::make_unique<SensiblePlayer>(*this, seed);
+}
+
+Autoplayer::~Autoplayer() = default;
+
+void Autoplayer::Wheel(int x, int y, int direction) {
+    state_.x = x;
+    state_.y = y;
+    state_.wheel = direction;
+}
 
 bool Autoplayer::PressAt(int x, int y, int button) {
     if (x < 0 || y < 0 || x >= platform::kScreenWidth || y >= platform::kScreenHeight) return false;
@@ -175,6 +155,7 @@ bool Autoplayer::AnswerChoice(const Window& choice) {
         for (const auto& o : choice.objects)
             if (dynamic_cast<const CommandOrderObj*>(o.get())) answers.push_back(o.get());
     if (answers.empty()) return false;
+    if (sensible_) return ClickAnswer(choice, sensible_->Answer(choice, answers));
     const Object* pick = answers[static_cast<size_t>(random_.Draw(static_cast<int>(answers.size()) - 1))];
     // A suitor mostly answers the court as his heart says.
     const Object* courting = nullptr;
@@ -184,6 +165,11 @@ bool Autoplayer::AnswerChoice(const Window& choice) {
         if (rank && (!best || *rank < *best)) best = rank, courting = answer;
     }
     if (courting && random_.Draw(3) != 0) pick = courting;
+    return ClickAnswer(choice, pick);
+}
+
+bool Autoplayer::ClickAnswer(const Window& choice, const Object* pick) {
+    if (!pick) return false;
     const int x = static_cast<int>(choice.x + pick->x + 2);
     const int y = static_cast<int>(choice.y + pick->y + pick->height / 2);
     if (Covered(choice, x, y)) return false;
@@ -274,23 +260,26 @@ bool Autoplayer::VisitLady() {
 }
 
 bool Autoplayer::OpenStatePage(int pick, int region) {
+    // Researchers and scholars live in the capital; the army in the areas
+    // (drawn east, west, south).
+    int wanted = pick == kPickResearcher || pick == kPickScholar ? 0 : 3 - random_.Draw(2);
+    if (region >= 0 && region <= 3) wanted = region;
+    if (!OpenRegionPage(wanted)) return false;
+    pagePick_ = pick;
+    return true;
+}
+
+bool Autoplayer::OpenRegionPage(int region) {
     const OnGameMainWindow* screen = MainScreen();
-    if (!screen) return false;
-    // Researchers and scholars live in the capital; the army in the areas.
-    const char* const areaWindows[] = {"EastAreaWindow", "WestAreaWindow", "SouthAreaWindow"};
+    if (!screen || region < 0 || region > 3) return false;
     const char* const regionWindows[] = {"CenterAreaWindow", "SouthAreaWindow", "WestAreaWindow", "EastAreaWindow"};
-    const char* wanted = pick == kPickResearcher || pick == kPickScholar
-                             ? "CenterAreaWindow"
-                             : areaWindows[static_cast<size_t>(random_.Draw(2))];
-    if (region >= 0 && region <= 3) wanted = regionWindows[region];
     for (const auto& child : screen->children) {
-        if (!IsA(*child, wanted)) continue;
+        if (!IsA(*child, regionWindows[region])) continue;
         // A right click between the window's widgets opens its page.
         const int x = static_cast<int>(child->x + child->width) - 4;
         for (int y = static_cast<int>(child->y) + 30; y < child->y + child->height - 4; y += 10) {
             if (OnWidget(*child, x, y) || Covered(*screen, x, y)) continue;
             if (!PressAt(x, y, 2)) return false;
-            pagePick_ = pick;
             ++pages_;
             return true;
         }
@@ -329,9 +318,7 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
                 if (o.get() != pageTarget_) continue;
                 if (!row->InBand()) {
                     // Scroll it into view with the wheel over the list.
-                    state_.x = static_cast<int>(list.x + 2);
-                    state_.y = static_cast<int>(list.y + 2);
-                    state_.wheel = row->y < list.y ? 1 : -1;
+                    Wheel(static_cast<int>(list.x + 2), static_cast<int>(list.y + 2), row->y < list.y ? 1 : -1);
                     return true;
                 }
                 pageTarget_ = nullptr;
@@ -370,6 +357,7 @@ RawInput Autoplayer::NextFrame() {
         if (!menuShown_) ++opened_;
         menuShown_ = true;
         if (mode_ == AutoplayMode::kOrders) ChooseOrder(*scenes.modalWindow);
+        if (sensible_) sensible_->OnMenu(*scenes.modalWindow);
         return state_;
     }
     menuShown_ = false;
@@ -387,6 +375,8 @@ RawInput Autoplayer::NextFrame() {
             return state_;
         }
     }
+
+    if (sensible_ && sensible_->Act()) return state_;
 
     if (mode_ == AutoplayMode::kOrders)
         if (HaveScrollWindow* page = OpenPage()) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/Input.h"
 #include "platform/Random.h"
@@ -15,9 +16,10 @@
 class Character;
 class HaveScrollWindow;
 class Object;
+class SensiblePlayer;
 class Window;
 
-enum class AutoplayMode { kPassive, kOrders };
+enum class AutoplayMode { kPassive, kOrders, kSensible };
 
 // The mode an autoplayer built without one plays in: the one the command
 // line asked for (--autoplay=orders), passive otherwise.
@@ -30,6 +32,7 @@ public:
     // disturb the order of the game's draws.
     explicit Autoplayer(std::uint64_t seed) : Autoplayer(seed, RequestedAutoplayMode()) {}
     Autoplayer(std::uint64_t seed, AutoplayMode mode);
+    ~Autoplayer();
 
     // The input of the next frame, chosen from what is on screen now.
     RawInput NextFrame();
@@ -40,18 +43,28 @@ public:
     long openedMenus() const { return opened_; }
     long chosenOrders() const { return ordered_; }
     long openedPages() const { return pages_; }
+    // The sensible player's own account; null in the other modes.
+    const SensiblePlayer* sensible() const { return sensible_.get(); }
+
+    // The hands the sensible player plays with.
+    bool PressAt(int x, int y, int button);
+    // A right click on the window away from its widgets (closes reports,
+    // pages and lists).
+    bool CloseReport(const Window& report);
+    bool ClickSlot(Character* const* slot);
+    // Opens the state page of the region (0 the capital, 1..3 the areas).
+    bool OpenRegionPage(int region);
+    void Wheel(int x, int y, int direction);
 
 private:
-    bool PressAt(int x, int y, int button);
-    bool CloseReport(const Window& report);
     bool AnswerChoice(const Window& choice);
+    bool ClickAnswer(const Window& choice, const Object* answer);
     // With the order menu open: an affordable entry, or away with the menu.
     void ChooseOrder(const Window& menu);
     // Opens the order menu of someone picked at random; false when the pick
     // found nobody to address.
     bool OpenRandomMenu();
     bool ClickOffice(int office);
-    bool ClickSlot(Character* const* slot);
     // While young and unmarried: opens the menu of a known lady the player
     // may court and order to meet, near his age when there is one (her office
     // on the main screen, or her page); false when there is none.
@@ -70,6 +83,7 @@ private:
 
     platform::Random random_;
     AutoplayMode mode_;
+    std::unique_ptr<SensiblePlayer> sensible_;
     RawInput state_;
     bool releasePending_ = false;
     bool spaceDown_ = false;

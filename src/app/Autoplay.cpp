@@ -255,7 +255,7 @@ bool Autoplayer::VisitLady() {
             offices.push_back(slot);
     for (Character* const* slot : offices)
         if (*slot == lady) return ClickSlot(slot);
-    lady_ = lady;
+    ladyId_ = lady->id;
     return OpenStatePage(kPickLady, lady->region);
 }
 
@@ -304,29 +304,33 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
                 if (o->leftActions.empty()) continue;
                 bool fits = o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
                 if (pagePick_ == kPickRegiment) fits = dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr;
-                if (pagePick_ == kPickLady) fits = o->characterPointer == lady_;
+                if (pagePick_ == kPickLady) fits = o->characterPointer && o->characterPointer->id == ladyId_;
                 if (fits) candidates.push_back(o.get());
             }
         pagePick_ = -1;
-        if (!candidates.empty())
-            pageTarget_ = candidates[static_cast<size_t>(random_.Draw(static_cast<int>(candidates.size()) - 1))];
+        if (!candidates.empty()) {
+            const Object* pick = candidates[static_cast<size_t>(random_.Draw(static_cast<int>(candidates.size()) - 1))];
+            pageTarget_ = PageTarget{pick->characterPointer ? pick->characterPointer->id : -1, pick->label};
+        }
     }
     if (pageTarget_) {
         // The page may have been rebuilt since: find the widget again.
         for (const auto& row : list.rows)
             for (const auto& o : row->objects) {
-                if (o.get() != pageTarget_) continue;
+                const int characterId = o->characterPointer ? o->characterPointer->id : -1;
+                if (o->leftActions.empty() || characterId != pageTarget_->characterId || o->label != pageTarget_->label)
+                    continue;
                 if (!row->InBand()) {
                     // Scroll it into view with the wheel over the list.
                     Wheel(static_cast<int>(list.x + 2), static_cast<int>(list.y + 2), row->y < list.y ? 1 : -1);
                     return true;
                 }
-                pageTarget_ = nullptr;
+                pageTarget_.reset();
                 const int x = static_cast<int>(row->x + o->x + 2);
                 const int y = static_cast<int>(row->y + o->y + 5);
                 return !Covered(page, x, y) && PressAt(x, y, 1);
             }
-        pageTarget_ = nullptr;
+        pageTarget_.reset();
     }
     // Done with the page: a right click away from its widgets closes it.
     return CloseReport(page);

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/Input.h"
 #include "platform/Random.h"
@@ -90,8 +92,16 @@ private:
     std::uint32_t nextMenuDay_ = 0;
     bool menuShown_ = false;
     int pagePick_ = -1;
-    const Object* pageTarget_ = nullptr;  // compared, never dereferenced
-    const Character* lady_ = nullptr;     // compared, never dereferenced
+    // The widget picked on a page, known by what it shows (a person's id, its
+    // label) rather than by address: a rebuilt page may place a new widget
+    // where a freed one was, and which address the allocator hands out is
+    // not the same from one build or machine to the next.
+    struct PageTarget {
+        int characterId = -1;
+        std::string label;
+    };
+    std::optional<PageTarget> pageTarget_;
+    int ladyId_ = -1;
     long answered_ = 0;
     long closed_ = 0;
     long opened_ = 0;

@@ -80,12 +80,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     auto* autoplayOpt =
         app.add_flag("--autoplay{passive}", autoplayMode,
                      "play unattended: close reports, answer choices, let time run; "
-                     "--autoplay=orders also gives orders from a random order menu every few days")
-            ->check(CLI::IsMember({"passive", "orders"}));
+                     "--autoplay=orders also gives orders from a random order menu every few days; "
+                     "--autoplay=sensible plays as a careful player would (see the README)")
+            ->check(CLI::IsMember({"passive", "orders", "sensible"}));
     app.add_flag("--check-invariants", options.checkInvariants,
                  "check the world after every day; exit 3 at the first broken invariant");
     app.add_flag("--keep-playing", options.keepPlaying,
                  "an ending is only recorded (the dump's \"ending\") and the game goes on: long unattended runs");
+    app.add_option("--yearly-stats", options.yearlyStatsFile,
+                   "write one JSON line of figures per game year (territory, fame, influence, battles, "
+                   "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance");
     std::vector<std::string> settings;
     app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
     long untilDay = 0;
@@ -112,6 +116,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     if (*autoplayOpt) {
         options.autoplay = true;
         options.autoplayOrders = autoplayMode == "orders";
+        options.autoplaySensible = autoplayMode == "sensible";
     }
     if (*untilOpt) options.untilDay = untilDay;
     for (const auto& s : settings) {
@@ -148,7 +153,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--screenshot cannot be used with --no-draw";
         return false;
     }
-    SetRequestedAutoplayMode(options.autoplayOrders ? AutoplayMode::kOrders : AutoplayMode::kPassive);
+    SetRequestedAutoplayMode(options.autoplaySensible ? AutoplayMode::kSensible
+                             : options.autoplayOrders ? AutoplayMode::kOrders
+                                                      : AutoplayMode::kPassive);
     return true;
 }
 

@@ -54,9 +54,12 @@ struct Options {
     bool autoplay = false;
     // --autoplay=orders: the autoplayer also gives orders from the menus.
     bool autoplayOrders = false;
+    bool autoplaySensible = false;  // --autoplay=sensible
     // --keep-playing: the ending screen is never shown; the ending reached
     // is recorded and the game runs on.
     bool keepPlaying = false;
+    // --yearly-stats FILE: one JSON line of figures per game year.
+    std::string yearlyStatsFile;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 

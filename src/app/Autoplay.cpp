@@ -1,10 +1,17 @@
 #include "app/Autoplay.h"
 
+#include "app/ScreenLook.h"
+#include "app/SensiblePlayer.h"
+
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/SceneMng.h"
+#include "sim/CourtshipEvents.h"
+#include "sim/KingdomCommands.h"
 #include "screens/OrderMenus.h"
 #include "platform/Platform.h"
 #include "ui/CommandOrderObj.h"
@@ -17,38 +24,13 @@
 #include "ui/Window.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
+#include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
+#include "world/Ties.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
 namespace {
-
-bool IsA(const Window& w, const char* className) { return std::strcmp(w.ClassName(), className) == 0; }
-
-// True when (x, y) lies on a hoverable widget of the window.
-bool OnWidget(const Window& w, int x, int y) {
-    for (const auto& o : w.objects) {
-        if (!o->hoverable || o->width == 0 || o->height == 0) continue;
-        const double left = w.x + o->x, top = w.y + o->y;
-        if (x >= left && x <= left + o->width && y >= top && y <= top + o->height) return true;
-    }
-    return false;
-}
-
-// True when a window above `w` in the list covers (x, y).
-bool Covered(const Window& w, int x, int y) {
-    const auto& windows = SceneMng::Get().windows;
-    bool above = false;
-    for (const auto& other : windows) {
-        if (other.get() == &w) {
-            above = true;
-            continue;
-        }
-        if (above && x >= other->x && x <= other->x + other->width && y >= other->y && y <= other->y + other->height)
-            return true;
-    }
-    return false;
-}
 
 AutoplayMode& RequestedMode() {
     static AutoplayMode mode = AutoplayMode::kPassive;
@@ -70,6 +52,7 @@ enum MenuPick : int {
     kPickResearcher,
     kPickScholar,
     kPickCount,
+    kPickLady = kPickCount,  // the lady the suitor visits (never drawn)
 };
 
 bool ListedAs(const Character& c, int pick) {
@@ -85,10 +68,42 @@ bool ListedAs(const Character& c, int pick) {
     }
 }
 
-const OnGameMainWindow* MainScreen() {
-    for (const auto& w : SceneMng::Get().windows)
-        if (IsA(*w, "OnGameMainWindow")) return dynamic_cast<const OnGameMainWindow*>(w.get());
+// The autoplayer courts as a player looking for a wife would: while young
+// and unmarried, it mostly looks up the ladies it may court, meets them when
+// it can and keeps its influence for them rather than giving other orders;
+// and it mostly answers the court as its heart says.
+bool Unmarried() {
+    for (const Tie& t : MarshalState::Get().relations)
+        if (t.kind == kTieMarshalSpouse) return false;
+    return true;
+}
+
+// Past this age the player gives up looking and plays on as before.
+constexpr int kSuitorAge = 35;
+bool Suitor() { return Unmarried() && MarshalState::Get().age < kSuitorAge; }
+
+bool MayCourt(const Character& c) {
+    return Unmarried() && c.sex == kSexFemale && MarshalState::Get().IsFreeToCourt(&c) &&
+           CharacterMng::Get().Courtable(&c);
+}
+
+// The person an entry's meeting is with; null for any other entry.
+const Character* MeetingWith(const CommandOrderObj& entry) {
+    for (const Event* command : entry.Commands())
+        if (const auto* meeting = dynamic_cast<const MeetingEvent*>(command)) return meeting->person;
     return nullptr;
+}
+
+// How far an answer takes a courtship: a marriage first (-1), then the
+// warmest relation it leaves with the lady; none for an answer that says
+// nothing of courtship.
+std::optional<int> CourtingRank(const CommandOrderObj& answer) {
+    std::optional<int> rank;
+    for (const Event* command : answer.Commands()) {
+        if (dynamic_cast<const MarryEvent*>(command)) return -1;
+        if (const auto* relation = dynamic_cast<const SetMarshalRelation*>(command)) rank = relation->level;
+    }
+    return rank;
 }
 
 }  // namespace
@@ -96,7 +111,17 @@ const OnGameMainWindow* MainScreen() {
 AutoplayMode RequestedAutoplayMode() { return RequestedMode(); }
 void SetRequestedAutoplayMode(AutoplayMode mode) { RequestedMode() = mode; }
 
-Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {}
+Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {
+    if (mode == AutoplayMode::kSensible) sensible_ = std::make_unique<SensiblePlayer>(*this, seed);
+}
+
+Autoplayer::~Autoplayer() = default;
+
+void Autoplayer::Wheel(int x, int y, int direction) {
+    state_.x = x;
+    state_.y = y;
+    state_.wheel = direction;
+}
 
 bool Autoplayer::PressAt(int x, int y, int button) {
     if (x < 0 || y < 0 || x >= platform::kScreenWidth || y >= platform::kScreenHeight) return false;
@@ -130,7 +155,21 @@ bool Autoplayer::AnswerChoice(const Window& choice) {
         for (const auto& o : choice.objects)
             if (dynamic_cast<const CommandOrderObj*>(o.get())) answers.push_back(o.get());
     if (answers.empty()) return false;
+    if (sensible_) return ClickAnswer(choice, sensible_->Answer(choice, answers));
     const Object* pick = answers[static_cast<size_t>(random_.Draw(static_cast<int>(answers.size()) - 1))];
+    // A suitor mostly answers the court as his heart says.
+    const Object* courting = nullptr;
+    std::optional<int> best;
+    for (const Object* answer : answers) {
+        const std::optional<int> rank = CourtingRank(static_cast<const CommandOrderObj&>(*answer));
+        if (rank && (!best || *rank < *best)) best = rank, courting = answer;
+    }
+    if (courting && random_.Draw(3) != 0) pick = courting;
+    return ClickAnswer(choice, pick);
+}
+
+bool Autoplayer::ClickAnswer(const Window& choice, const Object* pick) {
+    if (!pick) return false;
     const int x = static_cast<int>(choice.x + pick->x + 2);
     const int y = static_cast<int>(choice.y + pick->y + pick->height / 2);
     if (Covered(choice, x, y)) return false;
@@ -154,26 +193,39 @@ void Autoplayer::ChooseOrder(const Window& menu) {
     }
     const CommandOrderObj* pick =
         affordable[static_cast<size_t>(random_.Draw(static_cast<int>(affordable.size()) - 1))];
+    for (const CommandOrderObj* entry : affordable) {
+        const Character* person = MeetingWith(*entry);
+        if (person && MayCourt(*person) && random_.Draw(3) != 0) pick = entry;
+    }
+    // Short of influence, a suitor keeps enough for a lady's meeting at any
+    // price (twice the list price for a cold one).
+    const Character* met = MeetingWith(*pick);
+    const bool scarce = MarshalState::Get().influence - pick->GetValue() < 2 * MeetingEvent::kPrice;
+    if (Suitor() && scarce && !(met && MayCourt(*met)) && random_.Draw(3) != 0) {
+        PressAt(rightX, rightY, 2);
+        return;
+    }
     if (PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2), 1))
         ++ordered_;
 }
 
 bool Autoplayer::ClickOffice(int office) {
-    const OnGameMainWindow* screen = MainScreen();
-    if (!screen) return false;
     CentralOrgan& center = CentralOrgan::Get();
     RegionOrgan& area = *Areas()[static_cast<size_t>(random_.Draw(2))];
-    Character* const* slot = nullptr;
     switch (office) {
-        case kPickKing: slot = &center.king; break;
-        case kPickMinister: slot = &center.primeMinister; break;
-        case kPickDirector: slot = &center.researchDirector; break;
-        case kPickGovernor: slot = &area.governor; break;
-        case kPickAreaCommander: slot = &area.areaCommander; break;
-        case kPickFrontCommander: slot = &area.frontCommander; break;
+        case kPickKing: return ClickSlot(&center.king);
+        case kPickMinister: return ClickSlot(&center.primeMinister);
+        case kPickDirector: return ClickSlot(&center.researchDirector);
+        case kPickGovernor: return ClickSlot(&area.governor);
+        case kPickAreaCommander: return ClickSlot(&area.areaCommander);
+        case kPickFrontCommander: return ClickSlot(&area.frontCommander);
         default: return false;
     }
-    if (!*slot) return false;
+}
+
+bool Autoplayer::ClickSlot(Character* const* slot) {
+    const OnGameMainWindow* screen = MainScreen();
+    if (!screen || !*slot) return false;
     for (const auto& child : screen->children)
         for (const auto& o : child->objects) {
             if (o->officeSlot != slot || o->leftActions.empty()) continue;
@@ -184,22 +236,50 @@ bool Autoplayer::ClickOffice(int office) {
     return false;
 }
 
-bool Autoplayer::OpenStatePage(int pick) {
+bool Autoplayer::VisitLady() {
+    const int age = MarshalState::Get().age;
+    std::vector<Character*> ladies, nearInAge;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (Listed(c.get()) && MayCourt(*c) && MakePersonOrderAction(c.get())) {
+            ladies.push_back(c.get());
+            if (std::abs(c->age - age) <= 10) nearInAge.push_back(c.get());
+        }
+    if (!nearInAge.empty()) ladies = nearInAge;
+    if (ladies.empty()) return false;
+    Character* lady = ladies[static_cast<size_t>(random_.Draw(static_cast<int>(ladies.size()) - 1))];
+
+    CentralOrgan& center = CentralOrgan::Get();
+    std::vector<Character* const*> offices{&center.primeMinister, &center.researchDirector};
+    for (RegionOrgan* area : Areas())
+        for (Character* const* slot : {&area->governor, &area->areaCommander, &area->frontCommander})
+            offices.push_back(slot);
+    for (Character* const* slot : offices)
+        if (*slot == lady) return ClickSlot(slot);
+    ladyId_ = lady->id;
+    return OpenStatePage(kPickLady, lady->region);
+}
+
+bool Autoplayer::OpenStatePage(int pick, int region) {
+    // Researchers and scholars live in the capital; the army in the areas
+    // (drawn east, west, south).
+    int wanted = pick == kPickResearcher || pick == kPickScholar ? 0 : 3 - random_.Draw(2);
+    if (region >= 0 && region <= 3) wanted = region;
+    if (!OpenRegionPage(wanted)) return false;
+    pagePick_ = pick;
+    return true;
+}
+
+bool Autoplayer::OpenRegionPage(int region) {
     const OnGameMainWindow* screen = MainScreen();
-    if (!screen) return false;
-    // Researchers and scholars live in the capital; the army in the areas.
-    const char* const areaWindows[] = {"EastAreaWindow", "WestAreaWindow", "SouthAreaWindow"};
-    const char* wanted = pick == kPickResearcher || pick == kPickScholar
-                             ? "CenterAreaWindow"
-                             : areaWindows[static_cast<size_t>(random_.Draw(2))];
+    if (!screen || region < 0 || region > 3) return false;
+    const char* const regionWindows[] = {"CenterAreaWindow", "SouthAreaWindow", "WestAreaWindow", "EastAreaWindow"};
     for (const auto& child : screen->children) {
-        if (!IsA(*child, wanted)) continue;
+        if (!IsA(*child, regionWindows[region])) continue;
         // A right click between the window's widgets opens its page.
         const int x = static_cast<int>(child->x + child->width) - 4;
         for (int y = static_cast<int>(child->y) + 30; y < child->y + child->height - 4; y += 10) {
             if (OnWidget(*child, x, y) || Covered(*screen, x, y)) continue;
             if (!PressAt(x, y, 2)) return false;
-            pagePick_ = pick;
             ++pages_;
             return true;
         }
@@ -222,39 +302,42 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
         for (const auto& row : list.rows)
             for (const auto& o : row->objects) {
                 if (o->leftActions.empty()) continue;
-                const bool fits = pagePick_ == kPickRegiment
-                                      ? dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr
-                                      : o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
+                bool fits = o->characterPointer && ListedAs(*o->characterPointer, pagePick_);
+                if (pagePick_ == kPickRegiment) fits = dynamic_cast<const ClickableStringObj*>(o.get()) != nullptr;
+                if (pagePick_ == kPickLady) fits = o->characterPointer && o->characterPointer->id == ladyId_;
                 if (fits) candidates.push_back(o.get());
             }
         pagePick_ = -1;
-        if (!candidates.empty())
-            pageTarget_ = candidates[static_cast<size_t>(random_.Draw(static_cast<int>(candidates.size()) - 1))];
+        if (!candidates.empty()) {
+            const Object* pick = candidates[static_cast<size_t>(random_.Draw(static_cast<int>(candidates.size()) - 1))];
+            pageTarget_ = PageTarget{pick->characterPointer ? pick->characterPointer->id : -1, pick->label};
+        }
     }
     if (pageTarget_) {
         // The page may have been rebuilt since: find the widget again.
         for (const auto& row : list.rows)
             for (const auto& o : row->objects) {
-                if (o.get() != pageTarget_) continue;
+                const int characterId = o->characterPointer ? o->characterPointer->id : -1;
+                if (o->leftActions.empty() || characterId != pageTarget_->characterId || o->label != pageTarget_->label)
+                    continue;
                 if (!row->InBand()) {
                     // Scroll it into view with the wheel over the list.
-                    state_.x = static_cast<int>(list.x + 2);
-                    state_.y = static_cast<int>(list.y + 2);
-                    state_.wheel = row->y < list.y ? 1 : -1;
+                    Wheel(static_cast<int>(list.x + 2), static_cast<int>(list.y + 2), row->y < list.y ? 1 : -1);
                     return true;
                 }
-                pageTarget_ = nullptr;
+                pageTarget_.reset();
                 const int x = static_cast<int>(row->x + o->x + 2);
                 const int y = static_cast<int>(row->y + o->y + 5);
                 return !Covered(page, x, y) && PressAt(x, y, 1);
             }
-        pageTarget_ = nullptr;
+        pageTarget_.reset();
     }
     // Done with the page: a right click away from its widgets closes it.
     return CloseReport(page);
 }
 
 bool Autoplayer::OpenRandomMenu() {
+    if (Suitor() && random_.Draw(3) != 0 && VisitLady()) return true;
     const int pick = random_.Draw(kPickCount - 1);
     return pick < kPickRegiment ? ClickOffice(pick) : OpenStatePage(pick);
 }
@@ -278,6 +361,7 @@ RawInput Autoplayer::NextFrame() {
         if (!menuShown_) ++opened_;
         menuShown_ = true;
         if (mode_ == AutoplayMode::kOrders) ChooseOrder(*scenes.modalWindow);
+        if (sensible_) sensible_->OnMenu(*scenes.modalWindow);
         return state_;
     }
     menuShown_ = false;
@@ -295,6 +379,8 @@ RawInput Autoplayer::NextFrame() {
             return state_;
         }
     }
+
+    if (sensible_ && sensible_->Act()) return state_;
 
     if (mode_ == AutoplayMode::kOrders)
         if (HaveScrollWindow* page = OpenPage()) {

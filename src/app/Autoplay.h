@@ -8,15 +8,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/Input.h"
 #include "platform/Random.h"
 
+class Character;
 class HaveScrollWindow;
 class Object;
+class SensiblePlayer;
 class Window;
 
-enum class AutoplayMode { kPassive, kOrders };
+enum class AutoplayMode { kPassive, kOrders, kSensible };
 
 // The mode an autoplayer built without one plays in: the one the command
 // line asked for (--autoplay=orders), passive otherwise.
@@ -29,6 +34,7 @@ public:
     // disturb the order of the game's draws.
     explicit Autoplayer(std::uint64_t seed) : Autoplayer(seed, RequestedAutoplayMode()) {}
     Autoplayer(std::uint64_t seed, AutoplayMode mode);
+    ~Autoplayer();
 
     // The input of the next frame, chosen from what is on screen now.
     RawInput NextFrame();
@@ -39,21 +45,38 @@ public:
     long openedMenus() const { return opened_; }
     long chosenOrders() const { return ordered_; }
     long openedPages() const { return pages_; }
+    // The sensible player's own account; null in the other modes.
+    const SensiblePlayer* sensible() const { return sensible_.get(); }
+
+    // The hands the sensible player plays with.
+    bool PressAt(int x, int y, int button);
+    // A right click on the window away from its widgets (closes reports,
+    // pages and lists).
+    bool CloseReport(const Window& report);
+    bool ClickSlot(Character* const* slot);
+    // Opens the state page of the region (0 the capital, 1..3 the areas).
+    bool OpenRegionPage(int region);
+    void Wheel(int x, int y, int direction);
 
 private:
-    bool PressAt(int x, int y, int button);
-    bool CloseReport(const Window& report);
     bool AnswerChoice(const Window& choice);
+    bool ClickAnswer(const Window& choice, const Object* answer);
     // With the order menu open: an affordable entry, or away with the menu.
     void ChooseOrder(const Window& menu);
     // Opens the order menu of someone picked at random; false when the pick
     // found nobody to address.
     bool OpenRandomMenu();
     bool ClickOffice(int office);
+    // While young and unmarried: opens the menu of a known lady the player
+    // may court and order to meet, near his age when there is one (her office
+    // on the main screen, or her page); false when there is none.
+    bool VisitLady();
     // Opens the state page that lists the picked kind (an area's page for
     // the army, the central government's for researchers and scholars);
     // the next frames click someone there (WorkOnPage).
-    bool OpenStatePage(int pick);
+    // The page of the region (0 the capital, 1..3 the areas), or of one
+    // drawn for the kind.
+    bool OpenStatePage(int pick, int region = -1);
     HaveScrollWindow* OpenPage() const;
     // On an open page: picks a widget of the wanted kind, scrolls it into
     // view and clicks it; once done, closes the page. False when it did
@@ -62,13 +85,23 @@ private:
 
     platform::Random random_;
     AutoplayMode mode_;
+    std::unique_ptr<SensiblePlayer> sensible_;
     RawInput state_;
     bool releasePending_ = false;
     bool spaceDown_ = false;
     std::uint32_t nextMenuDay_ = 0;
     bool menuShown_ = false;
     int pagePick_ = -1;
-    const Object* pageTarget_ = nullptr;  // compared, never dereferenced
+    // The widget picked on a page, known by what it shows (a person's id, its
+    // label) rather than by address: a rebuilt page may place a new widget
+    // where a freed one was, and which address the allocator hands out is
+    // not the same from one build or machine to the next.
+    struct PageTarget {
+        int characterId = -1;
+        std::string label;
+    };
+    std::optional<PageTarget> pageTarget_;
+    int ladyId_ = -1;
     long answered_ = 0;
     long closed_ = 0;
     long opened_ = 0;

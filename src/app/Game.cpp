@@ -9,7 +9,9 @@
 #include "app/Autoplay.h"
 #include "app/Invariants.h"
 #include "app/Scenes.h"
+#include "app/SensiblePlayer.h"
 #include "app/WorldDump.h"
+#include "app/YearlyStats.h"
 #include "screens/SettingEffects.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -73,6 +75,7 @@ int RunGame(const Options& given) {
     };
     callerPath(options.dumpFile);
     callerPath(options.inputFile);
+    callerPath(options.yearlyStatsFile);
     for (ScreenshotRequest& shot : options.screenshots) callerPath(shot.path);
 
     ScriptedInput script;
@@ -84,6 +87,15 @@ int RunGame(const Options& given) {
             return 2;
         }
         scripted = true;
+    }
+
+    YearlyStatsWriter yearly;
+    if (!options.yearlyStatsFile.empty()) {
+        std::string message;
+        if (!yearly.Open(options.yearlyStatsFile, message)) {
+            std::cerr << "vantor-keep: " << message << '\n';
+            return 1;
+        }
     }
 
     const std::string root = ChooseRoot(options);
@@ -191,6 +203,7 @@ int RunGame(const Options& given) {
         }
         windowOpen = platform::ProcessMessages();
         ++frame;
+        yearly.AfterFrame();
         if (options.checkInvariants && scenes.currentSceneId == kSceneInGame && WorldState::Get().day != checkedDay) {
             checkedDay = WorldState::Get().day;
             const std::string problem = invariants.Check();
@@ -203,11 +216,13 @@ int RunGame(const Options& given) {
     }
 
     EventMng::Get().ProcessRemovals();
+    yearly.Finish();
     if (options.autoplay)
         std::cerr << "vantor-keep: autoplay closed " << autoplayer.closedReports() << " reports, answered "
                   << autoplayer.answeredChoices() << " choices, opened " << autoplayer.openedPages()
                   << " state pages, saw " << autoplayer.openedMenus()
                   << " order menus and chose " << autoplayer.chosenOrders() << " orders\n";
+    if (options.autoplay && autoplayer.sensible()) autoplayer.sensible()->PrintSummary(std::cerr);
 
     if (!GameExit::Get().reason.empty()) std::cerr << "vantor-keep: " << GameExit::Get().reason << '\n';
     if (exitCode == 0) exitCode = GameExit::Get().code;

@@ -60,6 +60,7 @@ std::string InvariantChecker::CheckPeople() {
     for (const auto& c : w.departed)
         if (!c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired))
             return Describe(*c) + " has departed but is neither dead nor retired";
+    if (std::string problem = CheckFamily(); !problem.empty()) return problem;
     for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children}) {
         for (const auto& c : *list) {
             // The shown friendliness is clamped; the stored base is what
@@ -87,6 +88,29 @@ std::string InvariantChecker::CheckPeople() {
     return {};
 }
 
+// The player has at most one wife, a living woman of the game; the children
+// list holds the player's children until they come of age.
+std::string InvariantChecker::CheckFamily() const {
+    const WorldState& w = WorldState::Get();
+    int wives = 0;
+    for (const Tie& t : MarshalState::Get().relations) {
+        if (t.kind != kTieMarshalSpouse) continue;
+        ++wives;
+        const auto found = byId_.find(t.id);
+        if (found == byId_.end()) return "the player is married to character " + std::to_string(t.id) + ", who is in no list";
+        const Character& wife = *found->second;
+        if (wife.HasTrait(kTraitDead)) return "the player is still married to " + Describe(wife) + ", who has died";
+        if (wife.SpouseId() != -1) return "the player's wife " + Describe(wife) + " is married to another";
+    }
+    if (wives > 1) return "the player has " + std::to_string(wives) + " wives";
+    for (const auto& c : w.children) {
+        if (c->RoleKind() != kRoleMarshalChild) return Describe(*c) + " is in the children list with another role";
+        if (MarshalState::Get().FamilyKind(c.get()) != kTieMarshalChild)
+            return Describe(*c) + " is in the children list but not the player's child";
+    }
+    return {};
+}
+
 std::string InvariantChecker::CheckEvents() const {
     std::set<int> ids;
     std::string problem;
@@ -103,7 +127,9 @@ std::string CheckRegiment(const Regiment& r, bool kingdom,
                           const std::unordered_map<int, const Character*>& byId) {
     const auto who = [&r] { return "regiment " + std::to_string(r.id) + " (" + r.name + ")"; };
     if (r.loss < 0 || r.loss > 10000) return who() + " has loss " + std::to_string(r.loss);
-    if (r.commandControl < 0 || r.commandControl > 10000)
+    // Rest and battles stop at 10000, but officers who get on well lift it
+    // up to 15000.
+    if (r.commandControl < 0 || r.commandControl > 15000)
         return who() + " has command and control " + std::to_string(r.commandControl);
     const int top = kingdom ? 300 : 150;
     if (r.strategicAdvantage < 50 || r.strategicAdvantage > top)
@@ -142,11 +168,19 @@ std::string InvariantChecker::CheckRealm() const {
         if (std::string p = CheckPost(central.Holder(post), post, -1, what); !p.empty()) return p;
 
     std::set<int> pendingMoves;
+    std::set<const RegionOrgan*> pendingStances, pendingRegiments;
+    // An order that has fired waits for its removal at the end of the day
+    // with its mark already cleared: it is no longer pending.
+    const std::vector<std::int32_t>& fired = EventMng::Get().removals;
+    const std::set<std::int32_t> done(fired.begin(), fired.end());
     EventMng::Get().ForEach([&](const Event& e) {
+        if (done.count(e.id)) return;
         if (const auto* move = dynamic_cast<const ReplaceRegiment*>(&e); move && move->regiment)
             pendingMoves.insert(move->regiment->id);
         if (const auto* move = dynamic_cast<const MoveRegiment*>(&e); move && move->regiment)
             pendingMoves.insert(move->regiment->id);
+        if (const auto* order = dynamic_cast<const AreaStanceOrder*>(&e)) pendingStances.insert(order->area);
+        if (const auto* order = dynamic_cast<const CreateNewRegiment*>(&e)) pendingRegiments.insert(order->area);
     });
 
     const WorldState& w = WorldState::Get();
@@ -160,6 +194,14 @@ std::string InvariantChecker::CheckRealm() const {
             if (std::string p = CheckPost(area->Holder(post), post, area->RegionId(), (name + " " + what).c_str());
                 !p.empty())
                 return p;
+        // The menus read these marks to show an order as under way; each
+        // must stand exactly while its order waits.
+        if (area->stancePending != (pendingStances.count(area) > 0))
+            return name + " has its stance order mark " +
+                   (area->stancePending ? "set with no order pending" : "clear with an order pending");
+        if (area->newRegimentPending != (pendingRegiments.count(area) > 0))
+            return name + " has its new regiment mark " +
+                   (area->newRegimentPending ? "set with no regiment forming" : "clear with a regiment forming");
         for (const auto& r : area->regiments) {
             if (std::string p = CheckRegiment(*r, true, byId_); !p.empty()) return name + ": " + p;
             if (r->advanceScheduled != (pendingMoves.count(r->id) > 0))

@@ -17,6 +17,7 @@ public:
 private:
     std::string CheckNumbers() const;
     std::string CheckPeople();
+    std::string CheckFamily() const;
     std::string CheckEvents() const;
     std::string CheckRealm() const;
 

@@ -58,6 +58,8 @@ json DumpEventList(const EventList& list) {
 
 json DumpEvents() {
     const EventMng& m = EventMng::Get();
+    json messages = json::array();
+    for (const MessageEntry& entry : m.messages) messages.push_back({{"day", entry.day}, {"text", entry.text}});
     json groups = json::array();
     for (const EventList& g : m.groups) groups.push_back(DumpEventList(g));
     return {{"group", groups},
@@ -65,7 +67,7 @@ json DumpEvents() {
             {"immediate", DumpEventList(m.immediate)},
             {"incoming", DumpEventList(m.incoming)},
             {"removals", m.removals},
-            {"messages", m.messages.size()}};
+            {"messages", messages}};
 }
 
 // Each window with the texts it draws, caught as it is drawn once more: what

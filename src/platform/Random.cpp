@@ -29,8 +29,19 @@ std::uint64_t Random::Next() {
     return result;
 }
 
+void Random::Script(std::vector<int> values) {
+    script_.assign(values.begin(), values.end());
+    scripted_.clear();
+}
+
 int Random::Draw(int n) {
     if (n <= 0) return 0;
+    if (!script_.empty()) {
+        const int value = script_.front() < 0 ? 0 : script_.front() > n ? n : script_.front();
+        script_.pop_front();
+        scripted_.emplace_back(n, value);
+        return value;
+    }
     const std::uint64_t range = static_cast<std::uint64_t>(n) + 1;
     // Reject the top sliver so every value is equally likely.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % range);

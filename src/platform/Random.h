@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -17,8 +20,20 @@ public:
     // no draw, so a careless empty range can never crash the game.
     int Draw(int n);
 
+    // Test seam: the next draws give these values, in order, before the
+    // generator takes over again (its state untouched meanwhile). A value
+    // above the range asked is held at the range's top. Draws of an empty
+    // range take no scripted value, as they take no generated one.
+    void Script(std::vector<int> values);
+    // The scripted values not drawn yet.
+    std::size_t ScriptLeft() const { return script_.size(); }
+    // The ranges asked of the scripted values, with the value each gave.
+    const std::vector<std::pair<int, int>>& ScriptedDraws() const { return scripted_; }
+
 private:
     std::uint64_t state_[4] = {};
+    std::deque<int> script_;
+    std::vector<std::pair<int, int>> scripted_;
 };
 
 // The game's generator (the "draw in 0..n" of every rule).

@@ -181,13 +181,16 @@ FamilyStateWindow::FamilyStateWindow() : HaveScrollWindow(std::make_unique<Famil
 
 void FamilyStateWindow::Init() {
     BuildFrame("家族リスト", InterfaceImage(kImageStateWindow));
-    if (Character* spouse = MarshalState::Get().Spouse()) {
+    Character* spouse = MarshalState::Get().Spouse();
+    if (spouse) {
         AddText(*this, "配偶者", 6, 25);
         AddPortrait(*this, spouse, 6, 44, 54, 75);
         AddFamilyValues(*this, *spouse, 70, 44);
     }
     PlaceList(6, 145, width - 12, height - 5);
     static_cast<FamilyListWindow&>(List()).Build();
+    // An empty page would look broken rather than empty.
+    if (!spouse && List().rows.empty()) AddText(*this, kNoFamilyText, 6, 25);
 }
 
 // ---- the character-state controller ------------------------------------------

@@ -100,8 +100,10 @@ public:
     RegionOrgan* area = nullptr;
 };
 
+// The player's wife and children; a line saying so while there is nobody.
 class FamilyStateWindow : public HaveScrollWindow {
 public:
+    static constexpr const char* kNoFamilyText = "家族はまだいません";
     FamilyStateWindow();
     void Init() override;
     void Reflesh() override { Init(); }

@@ -124,6 +124,9 @@ void CasualtyCheck(Character& x, double risk) {
         Reports::Raise(report);
         EventMng::Get().AddMessage("士官が戦死しました");
     }
+    WarTally& tally = CurrentWarTally();
+    ++tally.officersKilled;
+    if (x.PostOf() == kPostFrontCommander) ++tally.frontCommandersKilled;
     x.SetTrait(kTraitDead);
     x.RemoveFromPlay();
 }
@@ -160,6 +163,19 @@ double OfficerMultiplier(const Regiment& r, const Character* sideLeader, const s
     }
     // Nobody to lead it: the regiment fights at its plain strength.
     return terms ? sum / terms / 5.0 : 1.0;
+}
+
+void BattleMng::Count(bool walkover) const {
+    WarTally& tally = CurrentWarTally();
+    const bool won = walkover ? demon.empty() : kingdomDamage > demonDamage;
+    const bool lost = walkover ? kingdom.empty() : kingdomDamage < demonDamage;
+    if (won) ++tally.won[static_cast<size_t>(scale_)];
+    if (lost) ++tally.lost[static_cast<size_t>(scale_)];
+    if (walkover) return;
+    tally.kingdomDamage += kingdomDamage;
+    tally.demonDamage += demonDamage;
+    tally.kingdomRegimentBattles += static_cast<long>(kingdom.size());
+    tally.demonRegimentBattles += static_cast<long>(demon.size());
 }
 
 BattleMng& BattleMng::Of(int scale) {
@@ -352,7 +368,9 @@ bool BattleMng::Fight(RegionOrgan& area, Character* frontLeader) {
     for (auto* side : {&kingdom, &demon})
         for (Regiment* r : *side) r->commandControl -= (r->commandControl - r->currentCommand) / 2;
 
-    if (SettleTerritory(area)) return true;
+    const bool walkover = SettleTerritory(area);
+    Count(walkover);
+    if (walkover) return true;
     Train(area);
     for (auto* side : {&kingdom, &demon})
         for (Regiment* r : *side) {

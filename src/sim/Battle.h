@@ -74,6 +74,8 @@ private:
     enum Phase { kMagic, kShooting, kMelee };
 
     void Engage(Regiment& r, Engaged& engaged);
+    // Adds the battle just settled to the game's war tally.
+    void Count(bool walkover) const;
     // One side's regiments attack every regiment of the other in a phase.
     void Attack(Phase phase, const std::vector<Regiment*>& attackers, const std::vector<double>& multipliers,
                 const std::vector<Regiment*>& defenders, const std::vector<double>& defenderMultipliers,

@@ -18,5 +18,5 @@ void Choices::Raise(std::unique_ptr<ChoiceRequest> request) { GameUi::Get().Choi
 void Choices::Answer(ChoiceRequest& request, size_t option) {
     if (option >= request.options.size()) return;
     for (ChoiceAction& a : request.options[option].actions)
-        if (a.kind == ChoiceAction::kRegister && a.command) EventMng::Get().Add(std::move(a.command));
+        if (a.kind == ChoiceAction::kRegister && a.command) EventMng::Get().Register(std::move(a.command));
 }

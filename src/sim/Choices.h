@@ -16,7 +16,7 @@ class Character;
 
 struct ChoiceAction {
     enum Kind {
-        kRegister,  // append `command` to the incoming queue (a registration action)
+        kRegister,  // register `command` (EventMng::Register), as a menu's entry would
         kClose,     // close this choice (CloseSelectOrderWindowEffect)
     };
     Kind kind = kClose;
@@ -44,7 +44,7 @@ public:
     static void Raise(std::unique_ptr<ChoiceRequest> request);
     // The game in play's choices waiting for the screen, oldest first.
     static std::vector<std::unique_ptr<ChoiceRequest>>& Pending();
-    // Carries out an answer: its commands join the incoming queue in order.
+    // Carries out an answer: its commands are registered in order.
     // The request's commands of that option are used up.
     static void Answer(ChoiceRequest& request, size_t option);
     // Forgets every pending choice.

@@ -33,10 +33,14 @@ void GlobalHappenCheckEvent::fire() { RunDailyProposalChecks(); }
 void HappenAppointmentEvent::fire() { RunDailyAppointments(); }
 
 void HappenCheckMarshalChildEvent::fire() {
+    // Picked first, brought up after: coming of age moves the child out of
+    // the list being walked.
+    Character* picked = nullptr;
     for (const auto& child : WorldState::Get().children) {
         if (platform::Draw(24) == 0) {
-            RunChildUpbringing(*child);
-            return;
+            picked = child.get();
+            break;
         }
     }
+    if (picked) RunChildUpbringing(*picked);
 }

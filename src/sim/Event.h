@@ -62,6 +62,10 @@ public:
     virtual void setCost(int) {}
     virtual void setAmount(int) {}
     virtual void setFactor(double) {}
+    // The marks an order leaves on the world the moment it is registered
+    // (chosen in a menu or as a choice's answer), so that the menus show it
+    // as under way until it fires. Called by EventMng::Register only.
+    virtual void registered() {}
 
     // Save record: the base fields (Fields below), then the class's own.
     void write(BinaryWriter& out) const;

@@ -27,6 +27,13 @@ Event* EventMng::Add(std::unique_ptr<Event> event) {
     return raw;
 }
 
+Event* EventMng::Register(std::unique_ptr<Event> command) {
+    if (!command) return nullptr;
+    Event* raw = Add(std::move(command));
+    raw->registered();
+    return raw;
+}
+
 void EventMng::AddMessage(const std::string& text) {
     messages.push_back(MessageEntry{WorldState::Get().day, text});
 }

@@ -39,8 +39,13 @@ public:
         incoming.push_back(std::move(event));
         return raw;
     }
-    // Takes over an already built event (registration actions hand theirs over).
+    // Takes over an already built event.
     Event* Add(std::unique_ptr<Event> event);
+    // The one way an order or an answer reaches the world: the command joins
+    // the queue and leaves its registration marks (Event::registered). The
+    // order menus' entries and the choices' answers both come here, so an
+    // answer leaves the world as the same order chosen from a menu would.
+    Event* Register(std::unique_ptr<Event> command);
     void PostRemoval(std::int32_t eventId) { removals.push_back(eventId); }
     void AddMessage(const std::string& text);
 

@@ -285,6 +285,12 @@ void ReplaceOfficer::fire() {
 
 // ---- orders -------------------------------------------------------------------------------
 
+void ReplaceRegiment::registered() {
+    if (!regiment) return;
+    toRear = regiment->rear == kRegimentRear ? kRegimentFront : kRegimentRear;
+    regiment->advanceScheduled = true;
+}
+
 void ReplaceRegiment::fire() {
     // A regiment disbanded on the march arrives nowhere.
     if (InService(regiment)) {
@@ -314,10 +320,24 @@ void ReplaceRegiment::moreFields(FieldVisitor& v) {
     if (v.Loads()) regiment = id != 0 ? FindRegiment(id) : nullptr;
 }
 
+void AreaStanceOrder::registered() {
+    if (area) area->stancePending = true;
+}
+
 void AreaStanceOrder::fire() {
     if (area) {
         area->stance = stance_;
-        area->stancePending = false;
+        // Two choices answered on one day may both order the area's stance;
+        // the mark stands until the last of them has fired.
+        const std::vector<std::int32_t>& fired = EventMng::Get().removals;
+        bool another = false;
+        EventMng::Get().ForEach([&](const Event& e) {
+            const auto* order = dynamic_cast<const AreaStanceOrder*>(&e);
+            if (order && order != this && order->area == area &&
+                std::find(fired.begin(), fired.end(), order->id) == fired.end())
+                another = true;
+        });
+        area->stancePending = another;
     }
     PostOwnRemoval();
 }

@@ -37,6 +37,9 @@ public:
     void fire() override;
     void setRegiment(Regiment* r) override { regiment = r; }
     void setToRear(int value) override { toRear = value; }
+    // An order of the player's goes the other way from where the regiment
+    // stands at the click, and marks it as moving.
+    void registered() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void moreFields(FieldVisitor& v) override;
 
@@ -50,6 +53,8 @@ class AreaStanceOrder : public CommandOrderEvent {
 public:
     void fire() override;
     void setArea(RegionOrgan* a) override { area = a; }
+    // Marks the area's stance order as pending.
+    void registered() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void moreFields(FieldVisitor& v) override;
 

@@ -41,6 +41,8 @@ GameState& GameState::Current() {
     return *InPlay();
 }
 
+WarTally& CurrentWarTally() { return GameState::Current().warTally; }
+
 GameState& GameState::StartFresh() {
     std::unique_ptr<GameState>& inPlay = InPlay();
     auto fresh = std::make_unique<GameState>();

@@ -1,5 +1,6 @@
 // One game: its world records, its scheduled events, the choices waiting for
-// the screen, the ending it reached and the battle managers' working lists.
+// the screen, the ending it reached, the battle managers' working lists and
+// the tally of its war.
 // A new game or a load replaces the game in play with a fresh one, so no
 // record of the old game can be missed; the records' Get() reach the one in
 // play. Outside it stay what is chosen before a game or read once per
@@ -13,6 +14,7 @@
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/WarTally.h"
 #include "world/GameWorld.h"
 
 class GameState {
@@ -40,4 +42,5 @@ public:
     BattleMng smallBattle{kBattleSmall};
     BattleMng mediumBattle{kBattleMedium};
     BattleMng largeBattle{kBattleLarge};
+    WarTally warTally;
 };

@@ -74,6 +74,10 @@ void AllRegimentDefence::describe(std::vector<DescribeLine>& lines) const {
 
 // ---- moving between areas -------------------------------------------------------------------
 
+void MoveRegiment::registered() {
+    if (regiment) regiment->advanceScheduled = true;
+}
+
 void MoveRegiment::fire() {
     // A regiment disbanded while it marched arrives nowhere.
     RegionOrgan* from = OwningArea(regiment);
@@ -100,6 +104,10 @@ void MoveRegiment::moreFields(FieldVisitor& v) {
 }
 
 // ---- forming a regiment -------------------------------------------------------------------------
+
+void CreateNewRegiment::registered() {
+    if (area) area->newRegimentPending = true;
+}
 
 void CreateNewRegiment::fire() {
     if (area && regimentClass >= kClassInfantry && regimentClass <= kClassMagicTroops) {

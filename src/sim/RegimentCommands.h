@@ -45,6 +45,8 @@ public:
     }
     void setRegiment(Regiment* value) override { regiment = value; }
     void setArea(RegionOrgan* value) override { destination = value; }
+    // Marks the regiment as moving.
+    void registered() override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void moreFields(FieldVisitor& v) override;
@@ -62,6 +64,8 @@ public:
     }
     void setArea(RegionOrgan* value) override { area = value; }
     void setRegimentClass(int value) override { regimentClass = value; }
+    // Marks the area's new regiment as pending.
+    void registered() override;
     void fire() override;
     void describe(std::vector<DescribeLine>& lines) const override;
     void moreFields(FieldVisitor& v) override;

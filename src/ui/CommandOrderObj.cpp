@@ -103,9 +103,7 @@ void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
 }
 
 void CommandOrderEffect::Execute() {
-    if (!held_) return;
-    Event* command = EventMng::Get().Add(std::move(held_));
-    Registered(*command);
+    if (held_) EventMng::Get().Register(std::move(held_));
 }
 
 void CommandOrderEffect::Prepare(Object* entry) {

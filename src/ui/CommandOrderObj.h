@@ -59,9 +59,9 @@ private:
 };
 
 // Base of the registration actions. Prepare builds the action's command,
-// holds it and lends it to the entry; Execute appends it to the event
-// manager's incoming queue and lets go of it (a second Execute does
-// nothing).
+// holds it and lends it to the entry; Execute registers it (EventMng::
+// Register: the queue and the command's own registration marks) and lets go
+// of it (a second Execute does nothing).
 class CommandOrderEffect : public Effect {
 public:
     void Execute() override;
@@ -71,8 +71,6 @@ public:
 protected:
     // The command of this action with its setters called.
     virtual std::unique_ptr<Event> BuildCommand() = 0;
-    // More work after the command has joined the queue.
-    virtual void Registered(Event& /*command*/) {}
 
 private:
     std::unique_ptr<Event> held_;

@@ -1,9 +1,6 @@
 // Registration actions for orders to the army: regiments, the areas'
 // stance and doctrine, and the military posts. Cells: regiment, area,
 // character, number (regiment class or doctrine), flag, postSlot.
-//
-// Four of them also mark the world as they register, so that the order
-// menus show the order as under way from that moment until it fires.
 #pragma once
 
 #include "sim/PostCommands.h"
@@ -12,35 +9,18 @@
 #include "sim/FrontUpkeepEvents.h"
 
 // ---- regiments and areas -------------------------------------------------------
-// The direction is decided at the click, from where the regiment stands
-// then; the regiment is marked as moving.
-class RegistReplaceRegiment : public RegistCommand<ReplaceRegiment, RegistSetter::kRegiment> {
-protected:
-    void Registered(Event& command) override;
-};
+// The commands mark the world as they are registered (Event::registered):
+// a moving regiment, a stance order or a new regiment pending.
 
-// area: the destination. The regiment is marked as moving.
-class RegistMoveRegiment : public RegistCommand<MoveRegiment, RegistSetter::kRegiment, RegistSetter::kArea> {
-protected:
-    void Registered(Event& command) override;
-};
-
-// The area's stance order is marked as pending.
-class RegistAdvancingTactics : public RegistCommand<AdvancingTactics, RegistSetter::kArea> {
-protected:
-    void Registered(Event& command) override;
-};
-class RegistDefendingTactics : public RegistCommand<DefendingTactics, RegistSetter::kArea> {
-protected:
-    void Registered(Event& command) override;
-};
-
-// number: the regiment class. The area's new regiment is marked as pending.
-class RegistCreateNewRegiment
-    : public RegistCommand<CreateNewRegiment, RegistSetter::kRegimentClass, RegistSetter::kArea> {
-protected:
-    void Registered(Event& command) override;
-};
+// The direction is decided at the click, from where the regiment stands then.
+using RegistReplaceRegiment = RegistCommand<ReplaceRegiment, RegistSetter::kRegiment>;
+// area: the destination.
+using RegistMoveRegiment = RegistCommand<MoveRegiment, RegistSetter::kRegiment, RegistSetter::kArea>;
+using RegistAdvancingTactics = RegistCommand<AdvancingTactics, RegistSetter::kArea>;
+using RegistDefendingTactics = RegistCommand<DefendingTactics, RegistSetter::kArea>;
+// number: the regiment class.
+using RegistCreateNewRegiment =
+    RegistCommand<CreateNewRegiment, RegistSetter::kRegimentClass, RegistSetter::kArea>;
 
 // area: the area holding the regiment.
 using RegistBreakRegiment = RegistCommand<BreakRegiment, RegistSetter::kRegiment, RegistSetter::kArea>;

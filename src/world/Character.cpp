@@ -206,10 +206,7 @@ void Character::RemoveFromPlay() {
         RoleKind() == kRoleMilitary && SubType() != kRankGeneral && RegimentId() == 0;
     if (!plainOfficerWithoutRegiment) mng.FillPost(*this);
 
-    if (const int regimentId = RegimentId(); regimentId != 0) {
-        PostHolders::Get().RemoveOfficer(regimentId, this);
-        role->ClearRegiment();
-    }
+    mng.LeaveRegiment(*this);
     role = std::make_unique<RemoveCharacter>();
 
     if (PostHolders::Get().DoctrineResearcher() == this) WorldNotices::Get().CancelDoctrineResearch();

@@ -234,10 +234,29 @@ void CharacterMng::FillPost(Character& leaver) {
     }
 }
 
+void CharacterMng::LeaveRegiment(Character& officer) {
+    const int regimentId = officer.RegimentId();
+    if (regimentId == 0) return;
+    PostHolders::Get().RemoveOfficer(regimentId, &officer);
+    officer.role->ClearRegiment();
+}
+
 void CharacterMng::DismissFrontCommander(Character& commander) {
     FillFrontCommander(commander.region);
     commander.role->post = kPostNone;
     RefreshOnAppointment(commander);
+}
+
+void CharacterMng::ReplaceGovernor(Character& governor) {
+    FillGovernor(governor.region);
+    governor.role->post = kPostNone;
+    RefreshOnAppointment(governor);
+}
+
+void CharacterMng::ReplacePrimeMinister(Character& minister) {
+    FillPrimeMinister(minister.region);
+    minister.role->post = kPostNone;
+    RefreshOnAppointment(minister);
 }
 
 void CharacterMng::ShiftIdeology(int weight) {

@@ -33,8 +33,17 @@ public:
 
     // Fills the post that `leaver` vacates (see Character::RemoveFromPlay).
     void FillPost(Character& leaver);
+    // The officer leaves the regiment: it is taken out of the officer list
+    // and the role's assignment is cleared (see FillPost for the vacancy).
+    void LeaveRegiment(Character& officer);
     // Replaces a front commander who stays in play without a post.
     void DismissFrontCommander(Character& commander);
+    // A governor is replaced by the governor rule for the region and becomes
+    // a plain politician, still in play.
+    void ReplaceGovernor(Character& governor);
+    // A governor becomes prime minister (the governorship refilled) and the
+    // old prime minister a plain politician, still in play.
+    void ReplacePrimeMinister(Character& minister);
 
     // A regiment won back `weight` loss points today: perhaps someone of
     // the kingdom changes ideology.
@@ -59,6 +68,8 @@ public:
     // True when the two married.
     bool TryMarriage(Character* a, Character* b);
     void LinkParentAndChild(Character* a, Character* b);
+    // In play and nobody's wife: a lady the player may still court or marry.
+    bool Courtable(const Character* x) const;
     bool CourtshipAccepted(const Character* x);
     int ThreePartyJudgement(const Character* a, const Character* b, const Character* s) const;
 

@@ -419,9 +419,14 @@ void CharacterMng::LinkParentAndChild(Character* a, Character* b) {
     AddTie(*parent, child->id, kTieChild, kLevelNormal);
 }
 
+bool CharacterMng::Courtable(const Character* x) const {
+    return x && x->RoleKind() != kRoleRemoveCharacter && !x->HasTrait(kTraitDead) && !x->HasTrait(kTraitRetired) &&
+           x->SpouseId() == -1;
+}
+
 bool CharacterMng::CourtshipAccepted(const Character* x) {
     const MarshalState& marshal = MarshalState::Get();
-    if (!x || x->sex != kSexFemale || !marshal.IsFreeToCourt(x)) return false;
+    if (!x || x->sex != kSexFemale || !marshal.IsFreeToCourt(x) || !Courtable(x)) return false;
     const long long k = std::abs(marshal.age - x->age) / 5 + 1;
     long long h = static_cast<long long>(x->Friendliness()) * std::max(marshal.fame, 10) / k;
     auto factor = [&](int first, int second, int firstFactor, int secondFactor) {

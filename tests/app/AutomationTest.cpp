@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 #include "app/Automation.h"
 #include "support/TestWorld.h"
@@ -22,7 +23,9 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + name; }
+// The process id keeps two suites run side by side (the normal and the
+// sanitizer build) from writing each other's files.
+std::string Temp(const std::string& name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
 
 }  // namespace
 

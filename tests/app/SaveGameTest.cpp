@@ -7,12 +7,19 @@
 #include <unistd.h>
 
 #include "screens/SettingEffects.h"
+#include "sim/Choices.h"
+#include "sim/ResearchEvents.h"
 #include "sim/SaveGame.h"
 #include "ui/SceneMng.h"
 #include "app/WorldDump.h"
 #include "ui/GameDriver.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
+#include "world/Character.h"
+#include "world/CharacterMng.h"
+#include "world/NewWorld.h"
+#include "world/Ties.h"
+#include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
 namespace {
@@ -83,6 +90,85 @@ TEST_F(SaveGameTest, AGameComesBackAsItWasSaved) {
     // The settings at the front name the slot; the rest must agree.
     EXPECT_EQ(bytesA.size() - slot.size(), bytesB.size() - again.size());
     EXPECT_EQ(bytesA.substr(bytesA.size() - 2000), bytesB.substr(bytesB.size() - 2000));
+}
+
+// A choice open when the game is saved holds time; the save keeps neither
+// the choice nor the hold, so the loaded game runs on.
+TEST_F(SaveGameTest, AGameSavedWithAChoiceOpenLoadsRunning) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    GameSetting::Get().stopOnReport = false;
+    WorldState::Get().running = true;
+    Step(24);
+    GameSetting::Get().saveFilePath = Slot("savedata1.sav");
+    std::vector<Character*> generals = CharacterMng::Get().CollectBySubType(kRankGeneral);
+    ASSERT_FALSE(generals.empty());
+    Choices::Raise(MakeDoctrineProposal(*generals[0], 1));
+    Step();
+    ASSERT_GE(SceneMng::Get().CountWindows("SelectOrderPopUpWindow"), 1);
+    ASSERT_GT(WorldState::Get().timeStop, 0);
+    ASSERT_TRUE(SaveGame());
+    SceneMng::Get().DestroyAllWindows();
+
+    std::string problem;
+    ASSERT_TRUE(LoadGame(problem)) << problem;
+    EXPECT_EQ(WorldState::Get().timeStop, 0);
+    EXPECT_TRUE(Choices::Pending().empty());
+}
+
+TEST_F(SaveGameTest, ACourtshipAndTheChildrenComeBackWithTheGame) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    WorldState& world = WorldState::Get();
+    std::vector<Character*> women;
+    for (const auto& c : world.kingdom)
+        if (c->sex == kSexFemale && c->PostOf() == kPostNone && c->RoleKind() == kRolePolitician) women.push_back(c.get());
+    ASSERT_GE(women.size(), 2u);
+    Character& lateWife = *women[0];
+    Character& lady = *women[1];
+    // A widower courting again: two children of his late wife, and a lady at 友好.
+    MarshalState& marshal = MarshalState::Get();
+    marshal.relations.push_back(Tie{lateWife.id, kTieMarshalSpouse, 3});
+    Character& son = *CreateMarshalChildCharacter(lateWife);
+    Character& daughter = *CreateMarshalChildCharacter(lateWife);
+    son.age = 7;
+    daughter.age = 13;
+    lateWife.SetTrait(kTraitDead);
+    lateWife.RemoveFromPlay();
+    ASSERT_EQ(marshal.Spouse(), nullptr);
+    marshal.relations.push_back(Tie{lady.id, kTiePersonal, 1});
+    const std::vector<int> childIds{son.id, daughter.id};
+    const int lateWifeId = lateWife.id, ladyId = lady.id;  // the load makes new people
+
+    // Some days on, short of the first month's love event.
+    GameSetting::Get().stopOnReport = false;
+    world.running = true;
+    for (int i = 0; i < 12 * 40 && world.day < 20; ++i) Step();
+    world.running = false;
+    const std::string slot = Slot("savedata3.sav");
+    GameSetting::Get().saveFilePath = slot;
+    ASSERT_TRUE(SaveGame());
+    SceneMng::Get().DestroyAllWindows();  // the loading scene starts from an empty screen
+    const nlohmann::json before = World();
+    std::string problem;
+    ASSERT_TRUE(LoadGame(problem)) << problem;
+    const nlohmann::json after = World();
+    for (const auto& [key, value] : before.items()) EXPECT_EQ(after[key], value) << "section " << key;
+
+    const MarshalState& loaded = MarshalState::Get();
+    ASSERT_EQ(WorldState::Get().children.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Character& child = *WorldState::Get().children[i];
+        EXPECT_EQ(child.id, childIds[i]);
+        EXPECT_EQ(child.RoleKind(), kRoleMarshalChild);
+        EXPECT_EQ(child.MotherId(), lateWifeId);
+        EXPECT_EQ(loaded.FamilyKind(&child), kTieMarshalChild);
+    }
+    const Character* courted = WorldState::Get().FindCharacter(ladyId);
+    ASSERT_NE(courted, nullptr);
+    EXPECT_EQ(loaded.RelationLevel(courted), 1);
+    EXPECT_EQ(loaded.Spouse(), nullptr);
+    EXPECT_EQ(after["lists"]["children"], nlohmann::json(childIds));
 }
 
 TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {

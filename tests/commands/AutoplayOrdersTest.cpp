@@ -5,8 +5,13 @@
 
 #include "app/Automation.h"
 #include "app/Autoplay.h"
+#include "app/SensiblePlayer.h"
 #include "sim/EventMng.h"
 #include "ui/GameDriver.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
+#include "world/RegionOrgan.h"
+#include "world/Regiment.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -28,12 +33,14 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
     struct Case {
         std::vector<std::string> args;
         bool ok, autoplay, orders;
+        bool sensible = false;
     };
     const std::vector<Case> cases = {
         {{}, true, false, false},
         {{"--autoplay"}, true, true, false},
         {{"--autoplay=passive"}, true, true, false},
         {{"--autoplay=orders"}, true, true, true},
+        {{"--autoplay=sensible"}, true, true, false, true},
         {{"--autoplay=everything"}, false, false, false},
         {{"--autoplay=orders", "--input", "/dev/null"}, false, false, false},
     };
@@ -46,7 +53,11 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
         if (!ok) continue;
         EXPECT_EQ(options.autoplay, k.autoplay) << what;
         EXPECT_EQ(options.autoplayOrders, k.orders) << what;
-        EXPECT_EQ(Autoplayer(1).mode(), k.orders ? AutoplayMode::kOrders : AutoplayMode::kPassive) << what;
+        EXPECT_EQ(options.autoplaySensible, k.sensible) << what;
+        EXPECT_EQ(Autoplayer(1).mode(), k.sensible ? AutoplayMode::kSensible
+                                        : k.orders ? AutoplayMode::kOrders
+                                                   : AutoplayMode::kPassive)
+            << what;
     }
 }
 
@@ -83,6 +94,71 @@ TEST_F(AutoplayOrdersTest, AYearOfOrdersGoesThroughTheMenus) {
     EXPECT_GE(player.chosenOrders() * 5, player.openedMenus() * 4);
     EXPECT_LT(MarshalState::Get().influence, 100000 - 10 * 60) << "the orders were paid for";
     EXPECT_FALSE(SelectOrderWindow::Get().IsOpen() && WorldState::Get().timeStop > 0);
+}
+
+TEST_F(AutoplayOrdersTest, AYoungSuitorSeeksOutAKnownLadyAndMeetsHer) {
+    StartNewGame();
+    // One lady of his age, known, an officer in an area; nothing of her learnt yet.
+    Character* lady = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (!lady && c->sex == kSexFemale && c->RoleKind() == kRoleMilitary && c->SubType() != kRankGeneral)
+            lady = c.get();
+    ASSERT_NE(lady, nullptr);
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->sex == kSexFemale && c.get() != lady) c->knowledge[0] = 0;
+    lady->age = MarshalState::Get().age;
+    lady->knowledge.fill(0);
+    lady->knowledge[0] = 100;
+    lady->knowledge[7] = 100;
+    MarshalState::Get().influence = 25;  // enough for a meeting or two, not for much else
+
+    Autoplayer player(5, AutoplayMode::kOrders);
+    Play(player, 120);
+    int learnt = 0;
+    for (int item = 1; item <= 6; ++item) learnt += lady->IsKnown(item);
+    EXPECT_GE(learnt, 1) << "he met her";
+}
+
+TEST(SensibleAnswers, TheTextsOfAChoiceDecide) {
+    struct Case {
+        const char* body;
+        const char* better;
+        const char* worse;
+    };
+    const Case cases[] = {
+        // A proposal of new tactics is taken up.
+        {"将軍の1人が、新しい戦術の研究を提案しています。", "新戦術の研究を命じる", "戦術を研究しない"},
+        // A worn regiment is let go to rest.
+        {"損耗した連隊を後方で休ませることを求めております。", "希望を叶える", "我慢させる"},
+        // A demand on the money is refused.
+        {"軍事費の増額を要求しております。", "要求を拒否する", "要求を受け入れる"},
+    };
+    for (const Case& k : cases)
+        EXPECT_GT(SensiblePlayer::ScoreAnswer(k.body, k.better), SensiblePlayer::ScoreAnswer(k.body, k.worse))
+            << k.body;
+    // Nothing in the texts: neither answer is preferred by them.
+    EXPECT_EQ(SensiblePlayer::ScoreAnswer("陛下がお呼びです。", "はい"), 0);
+}
+
+TEST_F(AutoplayOrdersTest, TheSensiblePlayerSendsFreshRegimentsForwardAndFormsNewOnes) {
+    StartNewGame();
+    MarshalState::Get().influence = 1000;
+    FinanceState::Get().treasury = 100000;
+    // One area with a fresh regiment held in the rear.
+    RegionOrgan& area = *Areas().front();
+    ASSERT_FALSE(area.regiments.empty());
+    Regiment& held = *area.regiments.front();
+    held.rear = kRegimentRear;
+    held.loss = 0;
+
+    Autoplayer player(9, AutoplayMode::kSensible);
+    ASSERT_NE(player.sensible(), nullptr);
+    Play(player, 60);
+    EXPECT_EQ(held.rear, kRegimentFront) << "the fresh regiment went forward";
+    bool forming = false;
+    for (RegionOrgan* a : Areas()) forming = forming || a->newRegimentPending || a->regiments.size() > 1;
+    EXPECT_TRUE(forming) << "a regiment was formed with the money in the treasury";
+    EXPECT_GT(player.openedMenus(), 0);
 }
 
 }  // namespace

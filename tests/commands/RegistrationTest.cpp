@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "commands/CommandFixture.h"
+#include "sim/Choices.h"
 #include "ui/RegistArmy.h"
 #include "ui/RegistPeople.h"
 #include "ui/RegistRealm.h"
@@ -123,19 +124,28 @@ TEST_F(RegistrationTest, PriceFollowsTheAffinityAndIsPaidOnlyWhenCovered) {
     EXPECT_EQ(MarshalState::Get().influence, 0);
 }
 
+// An order chosen from a menu and the same order given as a choice's answer
+// leave the same marks: the menus, the proposals and the invariants read them.
 TEST_F(RegistrationTest, MovingOrdersMarkTheWorldWhenTheyAreChosen) {
     MarshalState::Get().influence = 1000;
     Regiment& regiment = AddRegiment(SouthArea(), kClassInfantry, kRegimentRear);
     RegionOrgan& area = SouthArea();
     struct Case {
         const char* what;
-        std::function<void(CommandOrderObj&)> build;
+        std::function<void(CommandOrderObj&)> build;     // the menu's entry
+        std::function<std::unique_ptr<Event>()> answer;  // the same order in a choice
         std::function<bool()> marked;
+    };
+    const auto command = [&](std::unique_ptr<Event> c) {
+        c->setRegiment(&regiment);
+        c->setArea(&area);
+        c->setRegimentClass(kClassCavalry);
+        return c;
     };
     const std::vector<Case> cases = {
         {"to the front",
          [&](auto& e) { AppendRegist<RegistReplaceRegiment>(e, [&](auto& a) { a.regiment = &regiment; }); },
-         [&] { return regiment.advanceScheduled; }},
+         [&] { return command(std::make_unique<ReplaceRegiment>()); }, [&] { return regiment.advanceScheduled; }},
         {"to another area",
          [&](auto& e) {
              AppendRegist<RegistMoveRegiment>(e, [&](auto& a) {
@@ -143,11 +153,11 @@ TEST_F(RegistrationTest, MovingOrdersMarkTheWorldWhenTheyAreChosen) {
                  a.area = &EastArea();
              });
          },
-         [&] { return regiment.advanceScheduled; }},
+         [&] { return command(std::make_unique<MoveRegiment>()); }, [&] { return regiment.advanceScheduled; }},
         {"attack", [&](auto& e) { AppendRegist<RegistAdvancingTactics>(e, [&](auto& a) { a.area = &area; }); },
-         [&] { return area.stancePending; }},
+         [&] { return command(std::make_unique<AdvancingTactics>()); }, [&] { return area.stancePending; }},
         {"defence", [&](auto& e) { AppendRegist<RegistDefendingTactics>(e, [&](auto& a) { a.area = &area; }); },
-         [&] { return area.stancePending; }},
+         [&] { return command(std::make_unique<DefendingTactics>()); }, [&] { return area.stancePending; }},
         {"new regiment",
          [&](auto& e) {
              AppendRegist<RegistCreateNewRegiment>(e, [&](auto& a) {
@@ -155,34 +165,60 @@ TEST_F(RegistrationTest, MovingOrdersMarkTheWorldWhenTheyAreChosen) {
                  a.number = kClassCavalry;
              });
          },
-         [&] { return area.newRegimentPending; }},
+         [&] { return command(std::make_unique<CreateNewRegiment>()); }, [&] { return area.newRegimentPending; }},
     };
     for (const Case& k : cases) {
-        regiment.advanceScheduled = area.stancePending = area.newRegimentPending = false;
-        CommandOrderObj entry;
-        k.build(entry);
-        EXPECT_FALSE(k.marked()) << k.what << ": nothing is marked before the click";
-        entry.OnLeftClick();
-        EXPECT_TRUE(k.marked()) << k.what;
-        EventMng::Get().Clear();
+        for (const bool asAnswer : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (asAnswer ? ", as a choice's answer" : ", from a menu"));
+            regiment.advanceScheduled = area.stancePending = area.newRegimentPending = false;
+            CommandOrderObj entry;
+            ChoiceRequest choice;
+            if (asAnswer) {
+                choice.options.emplace_back();
+                choice.options[0].actions.push_back(ChoiceAction{ChoiceAction::kRegister, k.answer()});
+            } else {
+                k.build(entry);
+            }
+            EXPECT_FALSE(k.marked()) << "nothing is marked before the click";
+            if (asAnswer)
+                Choices::Answer(choice, 0);
+            else
+                entry.OnLeftClick();
+            EXPECT_TRUE(k.marked());
+            EXPECT_EQ(EventMng::Get().incoming.size(), 1u);
+            EventMng::Get().Clear();
+        }
     }
 }
 
 TEST_F(RegistrationTest, TheLineMoveTakesItsDirectionAtTheClick) {
     MarshalState::Get().influence = 1000;
     Regiment& regiment = AddRegiment(WestArea(), kClassInfantry, kRegimentRear);
-    for (const int rearAtClick : {kRegimentFront, kRegimentRear}) {
-        regiment.rear = kRegimentRear;  // as the menu was built
-        regiment.advanceScheduled = false;
-        CommandOrderObj entry;
-        AppendRegist<RegistReplaceRegiment>(entry, [&](RegistAction& a) { a.regiment = &regiment; });
-        regiment.rear = rearAtClick;
-        entry.OnLeftClick();
-        ASSERT_EQ(EventMng::Get().incoming.size(), 1u);
-        const auto& order = static_cast<const ReplaceRegiment&>(*EventMng::Get().incoming.front());
-        EXPECT_EQ(order.toRear, rearAtClick == kRegimentRear ? 0 : 1);
-        EXPECT_EQ(order.regiment, &regiment);
-        EventMng::Get().Clear();
+    for (const bool asAnswer : {false, true}) {
+        for (const int rearAtClick : {kRegimentFront, kRegimentRear}) {
+            regiment.rear = kRegimentRear;  // as the menu or the choice was built
+            regiment.advanceScheduled = false;
+            CommandOrderObj entry;
+            ChoiceRequest choice;
+            if (asAnswer) {
+                auto move = std::make_unique<ReplaceRegiment>();
+                move->setRegiment(&regiment);
+                choice.options.emplace_back();
+                choice.options[0].actions.push_back(ChoiceAction{ChoiceAction::kRegister, std::move(move)});
+            } else {
+                AppendRegist<RegistReplaceRegiment>(entry, [&](RegistAction& a) { a.regiment = &regiment; });
+            }
+            regiment.rear = rearAtClick;
+            if (asAnswer)
+                Choices::Answer(choice, 0);
+            else
+                entry.OnLeftClick();
+            ASSERT_EQ(EventMng::Get().incoming.size(), 1u);
+            const auto& order = static_cast<const ReplaceRegiment&>(*EventMng::Get().incoming.front());
+            EXPECT_EQ(order.toRear, rearAtClick == kRegimentRear ? 0 : 1) << (asAnswer ? "answer" : "menu");
+            EXPECT_EQ(order.regiment, &regiment);
+            EventMng::Get().Clear();
+        }
     }
 }
 

@@ -42,5 +42,20 @@ TEST(Random, DrawCoversTheWholeInclusiveRange) {
     }
 }
 
+// The tests' scripted draws stand in front of the generator and leave it
+// where it was; a value beyond the range asked cannot escape the range.
+TEST(Random, ScriptedDrawsComeFirstThenTheGeneratorGoesOn) {
+    Random scripted(7), plain(7);
+    scripted.Script({3, 0, 250, -4});
+    EXPECT_EQ(scripted.Draw(0), 0) << "an empty range takes no scripted value";
+    EXPECT_EQ(scripted.Draw(9), 3);
+    EXPECT_EQ(scripted.Draw(99), 0);
+    EXPECT_EQ(scripted.Draw(99), 99);
+    EXPECT_EQ(scripted.Draw(5), 0);
+    EXPECT_EQ(scripted.ScriptLeft(), 0u);
+    EXPECT_EQ(scripted.ScriptedDraws(), (std::vector<std::pair<int, int>>{{9, 3}, {99, 0}, {99, 99}, {5, 0}}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(scripted.Draw(99), plain.Draw(99));
+}
+
 }  // namespace
 }  // namespace platform

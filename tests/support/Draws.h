@@ -39,4 +39,22 @@ inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndVal
 
 inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
 
+// The game's next draws give these values, in order, for as long as this
+// lives; then the seeded generator goes on. Left() tells whether the rule
+// made every draw the test scripted, Ranges() which ranges it asked.
+class ScriptedDraws {
+public:
+    explicit ScriptedDraws(std::vector<int> values) { platform::GameRandom().Script(std::move(values)); }
+    ~ScriptedDraws() { platform::GameRandom().Script({}); }
+    ScriptedDraws(const ScriptedDraws&) = delete;
+    ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+
+    std::size_t Left() const { return platform::GameRandom().ScriptLeft(); }
+    std::vector<int> Ranges() const {
+        std::vector<int> ranges;
+        for (auto [range, value] : platform::GameRandom().ScriptedDraws()) ranges.push_back(range);
+        return ranges;
+    }
+};
+
 }  // namespace test_draws

@@ -68,6 +68,14 @@ protected:
             platform::Present();
         }
     }
+
+    // The court's choices hold time until answered: a test that only wants
+    // the days to pass lets each open choice go without an answer.
+    void StepPastChoices() {
+        Step();
+        for (const auto& w : SceneMng::Get().windows)
+            if (auto* choice = dynamic_cast<SelectOrderPopUpWindow*>(w.get())) choice->Answered();
+    }
     static void MouseAt(int x, int y) {
         Input().mouseX = x;
         Input().mouseY = y;

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + name; }
+// The process id keeps two suites run side by side (the normal and the
+// sanitizer build) from writing each other's files.
+std::string Temp(const std::string& name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
 
 int Play(const std::string& script, const std::string& args) {
     // Tests run as parallel processes: each needs a script file of its own.

@@ -16,6 +16,8 @@
 #include "ui/Widgets.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
+#include "world/NewWorld.h"
+#include "world/Ties.h"
 #include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
 
@@ -200,6 +202,41 @@ TEST_F(StatePagesPlayTest, CentralPageOpensFromTheGovernmentWindowWithItsOffices
     RightClick(680, 60);
     EXPECT_EQ(scenes.CountWindows("CenterStateWindow"), 0);
     EXPECT_EQ(scenes.openSubWindows, 0);
+}
+
+TEST_F(StatePagesPlayTest, TheFamilyPageSaysWhenThereIsNobodyAndShowsWifeAndChildren) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    OpenFamilyListWindowEffect().Execute();
+    FamilyStateWindow* page = nullptr;
+    for (const auto& w : SceneMng::Get().windows)
+        if (auto* p = dynamic_cast<FamilyStateWindow*>(w.get())) page = p;
+    ASSERT_NE(page, nullptr);
+    auto says = [&](const std::string& text) {
+        return std::any_of(page->objects.begin(), page->objects.end(),
+                           [&](const auto& o) { return o->label == text; });
+    };
+    EXPECT_TRUE(says(FamilyStateWindow::kNoFamilyText));
+    EXPECT_TRUE(page->List().rows.empty());
+
+    Character* wife = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->sex == kSexFemale) wife = c.get();
+    ASSERT_NE(wife, nullptr);
+    MarshalState::Get().relations.push_back(Tie{wife->id, kTieMarshalSpouse, 3});
+    Character* child = CreateMarshalChildCharacter(*wife);
+    SceneMng::Get().RequestRefresh();
+    Step();
+    EXPECT_FALSE(says(FamilyStateWindow::kNoFamilyText));
+    EXPECT_TRUE(says("配偶者"));
+    ASSERT_EQ(page->List().rows.size(), 1u);
+    bool childShown = false;
+    // The child's portrait opens the child's page.
+    for (const auto& o : page->List().rows[0]->objects)
+        for (const auto& action : o->rightActions)
+            if (const auto* open = dynamic_cast<const OpenCharacterStateEffect*>(action.get()))
+                childShown = childShown || open->character == child;
+    EXPECT_TRUE(childShown);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(TitleScreenTest, LoadEntriesShowWhatEachSlotHolds) {
     Tap(platform::kKeyEscape);
     GameSetting::Get().stopOnReport = false;
     WorldState::Get().running = true;
-    while (WorldState::Get().day < 40) Step();
+    while (WorldState::Get().day < 40) StepPastChoices();
     WorldState::Get().running = false;
     GameSetting::Get().saveFilePath = SlotPath(2);
     ASSERT_TRUE(SaveGame());

@@ -1,0 +1,113 @@
+// The people's daily reports and requests: how many are picked, and members
+// driven through the daily check with scripted draws.
+#include <gtest/gtest.h>
+
+#include "commands/CommandFixture.h"
+#include "sim/AppointmentEvents.h"
+#include "sim/Choices.h"
+#include "support/Draws.h"
+#include "support/RecordedUi.h"
+#include "world/CentralOrgan.h"
+#include "world/WorldRecords.h"
+#include "world/WorldState.h"
+
+namespace {
+
+using command_test::CommandTest;
+
+class AppointmentsTest : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        Choices::Clear();
+        RecordedUi().reports.clear();
+    }
+    void TearDown() override {
+        Choices::Clear();
+        CommandTest::TearDown();
+    }
+    static int IndexOf(const Character& c) {
+        const auto& kingdom = WorldState::Get().kingdom;
+        for (size_t i = 0; i < kingdom.size(); ++i)
+            if (kingdom[i].get() == &c) return static_cast<int>(i);
+        return -1;
+    }
+    static void Like(Character& a, const Character& b, int level) {
+        a.ties.push_back(Tie{b.id, kTiePersonal, level});
+    }
+};
+
+TEST_F(AppointmentsTest, PicksAreOnePerHundredPlusOneByChance) {
+    struct Case {
+        int people, draw, picks;
+    };
+    const std::vector<Case> cases = {
+        {40, 0, 1},  {40, 99, 1},    // 40 > draw or not: never two
+        {100, 0, 1}, {100, 99, 1},   // nothing left over for the chance
+        {250, 49, 3}, {250, 50, 2},  // the third with chance 50 in 100
+    };
+    for (const Case& k : cases) {
+        test_draws::ScriptedDraws draws({k.draw});
+        EXPECT_EQ(AppointmentPickCount(k.people), k.picks) << k.people << " " << k.draw;
+        EXPECT_EQ(draws.Ranges(), std::vector<int>{99});
+    }
+}
+
+// An officer's feelings for a fellow officer move the regiment's command and
+// control by 100 per step, held within 0..15000; a liked fellow is never the
+// subject of a transfer request.
+TEST_F(AppointmentsTest, AnOfficersFeelingsMoveTheRegimentsCommandAndControl) {
+    Regiment& regiment = AddRegiment(EastArea(), kClassInfantry);
+    Character& x = Officer(regiment, kRankMajor, EastArea().RegionId(), "甲");
+    Character& y = Officer(regiment, kRankCaptain, EastArea().RegionId(), "乙");
+    x.friendlinessBase = 80;
+    x.knowledge[0] = 100;
+    struct Case {
+        int level, before, after;
+    };
+    const std::vector<Case> cases = {{1, 5000, 5200}, {1, 15000, 15000}, {4, 0, 0}, {6, 5000, 4700}};
+    for (const Case& k : cases) {
+        x.ties.clear();
+        Like(x, y, k.level);
+        regiment.commandControl = k.before;
+        // The pick count, the pick, no friend's tip, no affair; the choice's
+        // draw and the intelligence check, both failing.
+        test_draws::ScriptedDraws draws({99, IndexOf(x), 1, 1, 99, 99});
+        RunDailyAppointments();
+        EXPECT_EQ(draws.Left(), 0u) << k.level;
+        EXPECT_EQ(regiment.commandControl, k.after) << k.level;
+        EXPECT_TRUE(Choices::Pending().empty()) << k.level;
+    }
+    // Disliked, and the draw comes: the request with its two answers.
+    x.ties.clear();
+    Like(x, y, 6);
+    AddRegiment(EastArea(), kClassCavalry);
+    test_draws::ScriptedDraws draws({99, IndexOf(x), 1, 1, 0, 99});
+    RunDailyAppointments();
+    ASSERT_EQ(Choices::Pending().size(), 1u);
+    const ChoiceRequest& request = *Choices::Pending().front();
+    EXPECT_EQ(request.body, "士官が他の士官を別な連隊に異動させることを求めております。");
+    EXPECT_EQ(request.options[1].label, "希望を叶える");
+    EXPECT_EQ(request.options[1].Cost(), 0);
+    EXPECT_EQ(MessageDays("士官の異動を求められました").size(), 1u);
+}
+
+// A riot costs the player fame by the ideology's average share.
+TEST_F(AppointmentsTest, ARiotCostsFameByTheIdeologysShare) {
+    Person(std::make_unique<Politician>(), "他");  // so that the pick is a draw
+    Character& x = Person(std::make_unique<Politician>(), "民");
+    x.ideology = kIdeologyWarlike;
+    x.friendlinessBase = 10;
+    for (IdeologyShares* s : {&CentralOrgan::Get().ideologyShares, &EastArea().ideologyShares,
+                              &WestArea().ideologyShares, &SouthArea().ideologyShares})
+        (*s)[kIdeologyWarlike] = 25;
+    MarshalState::Get().fame = 100;
+    test_draws::ScriptedDraws draws({99, IndexOf(x), 1, 0});
+    RunDailyAppointments();
+    EXPECT_EQ(draws.Left(), 0u);
+    EXPECT_EQ(MarshalState::Get().fame, 97);
+    ASSERT_FALSE(RecordedUi().reports.empty());
+    EXPECT_EQ(RecordedUi().reports.back().body.rfind("主戦主義者達が、暴動を起こしております。", 0), 0u);
+}
+
+}  // namespace

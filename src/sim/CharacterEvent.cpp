@@ -16,8 +16,9 @@ void CharacterField(FieldVisitor& v, const char* key, Character*& who) {
         who = nullptr;
         return;
     }
-    who = WorldState::Get().FindAnyCharacter(id);
-    if (!who) GameExit::Quit(5, "an event names character " + std::to_string(id) + ", who is in no list");
+    // -1 is how an empty slot is written; only an id that names nobody is damage.
+    who = id == -1 ? nullptr : WorldState::Get().FindAnyCharacter(id);
+    if (!who && id != -1) GameExit::Quit(5, "an event names character " + std::to_string(id) + ", who is in no list");
 }
 
 void CharacterEvent::ownFields(FieldVisitor& v) { CharacterField(v, "character", character); }

@@ -147,3 +147,34 @@ TEST_F(CommandTest, DelayedCommandsLandOnTheSameDayAfterAReload) {
     EXPECT_EQ(WestArea().regiments.size(), 1u);
     EXPECT_EQ(MessageDays("西部地方で連隊が編成されました"), std::vector<std::uint32_t>{181});
 }
+
+// A person reference of -1 is "nobody", as the writer puts it for an empty
+// slot: the game must read back what it saved. Any other id that names no
+// one is a damaged file and stops the load as before.
+TEST_F(CommandTest, AnEmptyPersonSlotReadsBackAsNobodyAndAnUnknownIdStillStops) {
+    const std::string path = TempFile("person_slot");
+    struct Case {
+        int id;  // -1: the slot is empty
+        bool stops;
+    };
+    for (const Case& k : {Case{-1, false}, Case{987654, true}}) {
+        GameExit::Get().Reset();
+        Character ghost;
+        ghost.id = k.id;
+        ChangeFriendly command;
+        command.setCharacter(k.id == -1 ? nullptr : &ghost);
+        {
+            BinaryWriter out(path);
+            command.write(out);
+        }
+        std::unique_ptr<Event> back = ReadBack(path);
+        EXPECT_EQ(GameExit::Get().quit, k.stops) << k.id;
+        if (k.stops) {
+            EXPECT_EQ(GameExit::Get().code, 5);
+        } else {
+            EXPECT_EQ(dynamic_cast<ChangeFriendly&>(*back).character, nullptr);
+        }
+    }
+    GameExit::Get().Reset();
+    std::remove(path.c_str());
+}

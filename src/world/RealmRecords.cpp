@@ -34,8 +34,8 @@ void Fields(FieldVisitor& v, CentralOrgan& c) {
     v.Shown("ideology_shares", c.ideologyShares);
 }
 
-// The spec values and the commander of a kingdom regiment are worked out
-// again after loading; the dump shows them.
+// The values from the regiment table and the commander of a kingdom
+// regiment are worked out again after loading; the dump shows them.
 void Fields(FieldVisitor& v, Regiment& r) {
     v("class", r.regimentClass);
     v("id", r.id);

@@ -3,18 +3,20 @@
 # world's invariants checked after every day; an ending is recorded and the
 # game goes on (--keep-playing). Usage:
 #   tools/soak.sh BUILD_DIR MODE FIRST_SEED LAST_SEED
-# MODE is "passive" (--autoplay) or "orders" (--autoplay=orders). Prints one
+# MODE is "passive" (--autoplay), "orders" (--autoplay=orders) or "sensible"
+# (--autoplay=sensible). Prints one
 # line per seed and exits 1 when any seed failed; the failing run's output is
 # kept in BUILD_DIR/soak-<mode>-<seed>.log.
 set -u
 if [ $# -ne 4 ]; then
-    echo "usage: $0 BUILD_DIR passive|orders FIRST_SEED LAST_SEED" >&2
+    echo "usage: $0 BUILD_DIR passive|orders|sensible FIRST_SEED LAST_SEED" >&2
     exit 2
 fi
 build=$1 mode=$2 first=$3 last=$4
 case $mode in
     passive) autoplay=--autoplay ;;
     orders) autoplay=--autoplay=orders ;;
+    sensible) autoplay=--autoplay=sensible ;;
     *) echo "$0: unknown mode $mode" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -31,9 +31,13 @@ constexpr std::uint32_t kCheckEvery = 2;
 constexpr int kPlanFrames = 40;
 // Loss rates (hundredths of a percent, as the regiment list shows them
 // divided by 100) that the rotation rules read.
+// Officers start to fall once their regiment's loss passes about 30 %
+// (the death reports name worn regiments), so a careful player brings a
+// regiment back well before that.
 constexpr int kFresh = 1500;      // fit to go forward
-constexpr int kWorn = 4000;       // still fit to hold the front alone
-constexpr int kSpent = 8000;      // comes back when a fitter one holds
+constexpr int kWorn = 2500;       // still fit to hold the front alone
+constexpr int kSpent = 3500;      // comes back when a fitter one holds
+constexpr int kTired = 3000;      // a front this worn defends
 constexpr size_t kMostRegiments = 8;  // per area: upkeep grows with each
 
 bool Holds(const std::string& text, const std::vector<std::string>& parts) {
@@ -292,8 +296,8 @@ bool SensiblePlayer::PlanStance() {
         if (!lines.front.empty()) mean /= static_cast<double>(lines.front.size());
         const char* entry = nullptr;
         // The main screen's area window shows the stance.
-        if (area->stance == kStanceAttack && (lines.front.empty() || mean > 5000)) entry = "防勢を命じる";
-        if (area->stance == kStanceDefence && lines.front.size() >= 2 && mean < 1500) entry = "攻勢を命じる";
+        if (area->stance == kStanceAttack && (lines.front.empty() || mean > kTired)) entry = "防勢を命じる";
+        if (area->stance == kStanceDefence && lines.front.size() >= 2 && mean < kFresh) entry = "攻勢を命じる";
         if (!entry || !Due(std::string("stance") + area->Name(), 30)) continue;
         plan_.rule = "stance";
         plan_.via = Via::kOffice;
@@ -323,7 +327,12 @@ static double Spare() {
 // per area; the class the area has least of.
 bool SensiblePlayer::PlanForming() {
     if (MarshalState::Get().influence < 20) return false;
-    for (RegionOrgan* area : Areas()) {
+    // The new regiment goes where the war goes worst (the main screen shows
+    // each area's territory).
+    std::array<RegionOrgan*, 3> areas = Areas();
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const RegionOrgan* a, const RegionOrgan* b) { return a->territory < b->territory; });
+    for (RegionOrgan* area : areas) {
         if (area->newRegimentPending || !area->areaCommander || area->regiments.size() >= kMostRegiments) continue;
         if (Spare() < 2 * area->Upkeep(kClassInfantry)) continue;
         if (!Due(std::string("form") + area->Name(), 30)) continue;

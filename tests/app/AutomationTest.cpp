@@ -77,17 +77,19 @@ TEST(ScriptedInput, BadLinesAreNamed) {
 
 TEST(Automation, DayAndDateFollowTheFramesThatRanInTheGameScene) {
     const std::string dump = Temp("run.json");
-    // The opening report would stop the clock on the first frame; keep it running.
+    // The opening report would stop the clock on the first frame; keep it
+    // running. A choice stops it whatever the setting: this seed's first one
+    // (an offensive proposed in the east) comes after frame 1150.
     ASSERT_EQ(RunGameBinary("--headless --no-draw --seed 5 --new-game --run --setting stop_on_report=false "
-                            "--frames 1200 --dump " +
+                            "--frames 1000 --dump " +
                             dump),
               0);
     const auto j = ReadJson(dump);
-    EXPECT_EQ(j["frame"], 1200);
+    EXPECT_EQ(j["frame"], 1000);
     EXPECT_EQ(j["scene"], 3);
     EXPECT_EQ(j["seed"], 5);
     // Frames 0-3 pass through the title and the new-game preparation.
-    const int gameFrames = 1200 - 4;
+    const int gameFrames = 1000 - 4;
     const int speed = j["settings"]["game_speed"];
     EXPECT_EQ(j["day"].get<int>() * speed + j["sub_tick"].get<int>(), gameFrames);
     const int day = j["day"];

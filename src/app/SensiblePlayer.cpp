@@ -366,7 +366,7 @@ bool SensiblePlayer::PlanBudget() {
     if (!entry || MarshalState::Get().influence < 50 || !CentralOrgan::Get().primeMinister || !Due("budget", 90))
         return false;
     plan_.rule = "budget";
-        plan_.via = Via::kOffice;
+    plan_.via = Via::kOffice;
     plan_.slot = &CentralOrgan::Get().primeMinister;
     plan_.wanted = {{entry}};
     return true;
@@ -404,7 +404,7 @@ bool SensiblePlayer::PlanPromotion() {
             best = c.get();
     if (!best) return false;
     plan_.rule = "promotion";
-        plan_.via = Via::kRegionPage;
+    plan_.via = Via::kRegionPage;
     plan_.region = region;
     plan_.person = best;
     plan_.wanted = {{"昇進させる"}};
@@ -428,7 +428,7 @@ bool SensiblePlayer::PlanResearch() {
     }
     if (bySubject[most].size() < bySubject[least].size() + 2) return false;
     plan_.rule = "research";
-        plan_.via = Via::kRegionPage;
+    plan_.via = Via::kRegionPage;
     plan_.region = 0;
     plan_.person = bySubject[most].front();
     plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};
@@ -448,7 +448,7 @@ bool SensiblePlayer::PlanMeeting() {
             for (int i = 1; i < kKnowledgeCount; ++i) known = known && c->IsKnown(i);
             if (known) continue;
             plan_.rule = "meeting";
-        plan_.via = Via::kOffice;
+            plan_.via = Via::kOffice;
             plan_.slot = slot;
             plan_.wanted = {{"会談する"}};
             return true;

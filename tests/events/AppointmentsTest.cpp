@@ -110,4 +110,98 @@ TEST_F(AppointmentsTest, ARiotCostsFameByTheIdeologysShare) {
     EXPECT_EQ(RecordedUi().reports.back().body.rfind("主戦主義者達が、暴動を起こしております。", 0), 0u);
 }
 
+// Scholars who dislike each other argue: the abler mind takes fame from the
+// other by 5 % of the loser's fame per point of intellect between them; the
+// argument comes when a draw falls below the dislike (less for the humble,
+// more for the arrogant), and only with another scholar.
+TEST_F(AppointmentsTest, ADebateMovesFameToTheAblerScholar) {
+    struct Case {
+        const char* what;
+        int xIntellect, yIntellect, xFame, yFame, draw;
+        bool yIsScholar;
+        int xAfter, yAfter;
+    };
+    const std::vector<Case> cases = {
+        {"x wins", 8, 3, 50, 100, 0, true, 75, 75},     // m = trunc(5 * 0.05 * 100)
+        {"x loses", 2, 6, 40, 10, 2, true, 32, 18},     // m = trunc(4 * 0.05 * 40)
+        {"floor 1", 9, 1, 10, 2, 0, true, 10, 2},       // m = trunc(8 * 0.05 * 2) = 0
+        {"draw too high", 8, 3, 50, 100, 3, true, 50, 100},
+        {"equal minds", 5, 5, 50, 100, 0, true, 50, 100},
+    };
+    for (const Case& k : cases) {
+        Person(std::make_unique<Politician>(), "他");
+        Character& x = Person(std::make_unique<Scholar>(), "甲");
+        Character& y = Person(std::make_unique<Scholar>(), "乙");
+        x.friendlinessBase = y.friendlinessBase = 50;
+        x.intellect = k.xIntellect;
+        y.intellect = k.yIntellect;
+        x.fame = k.xFame;
+        y.fame = k.yFame;
+        Like(x, y, 6);  // sign -3: t = 3
+        // The pick count, the pick, no affair, the debate (the one tie needs
+        // no draw), the argument's draw, then (when it came) a failing
+        // intelligence check.
+        std::vector<int> script = {99, IndexOf(x), 1, 0, k.draw};
+        if (k.draw < 3 && k.xIntellect != k.yIntellect) script.push_back(99);
+        test_draws::ScriptedDraws draws(script);
+        RunDailyAppointments();
+        EXPECT_EQ(draws.Left(), 0u) << k.what;
+        EXPECT_EQ(x.fame, k.xAfter) << k.what;
+        EXPECT_EQ(y.fame, k.yAfter) << k.what;
+    }
+    // A politician is no partner for a debate: the tie is looked at ten
+    // times (with one tie, no draw), then nothing.
+    Person(std::make_unique<Politician>(), "他");
+    Character& x = Person(std::make_unique<Scholar>(), "甲");
+    Character& y = Person(std::make_unique<Politician>(), "乙");
+    x.friendlinessBase = 50;
+    y.fame = 100;
+    Like(x, y, 6);
+    test_draws::ScriptedDraws draws({99, IndexOf(x), 1, 0});
+    RunDailyAppointments();
+    EXPECT_EQ(draws.Left(), 0u);
+    EXPECT_EQ(y.fame, 100);
+}
+
+// A scholar's ideology spreads to a friend with a draw below the difference
+// of their intellects; a pacifist turns an officer only moderate, and never
+// talks a moderate officer round.
+TEST_F(AppointmentsTest, AScholarSpreadsHisIdeologyToFriends) {
+    struct Case {
+        const char* what;
+        bool officer;
+        int yIdeology, draw, after;
+        bool drawn;  // the spread's own draw is made
+    };
+    const std::vector<Case> cases = {
+        {"politician convinced", false, kIdeologyWarlike, 6, kIdeologyPacifism, true},
+        {"politician unmoved", false, kIdeologyWarlike, 7, kIdeologyWarlike, true},
+        {"officer made moderate", true, kIdeologyWarlike, 0, kIdeologyModerate, true},
+        {"moderate officer kept", true, kIdeologyModerate, 0, kIdeologyModerate, false},
+        {"same mind", false, kIdeologyPacifism, 0, kIdeologyPacifism, false},
+    };
+    for (const Case& k : cases) {
+        Person(std::make_unique<Politician>(), "他");
+        Character& x = Person(std::make_unique<Scholar>(), "甲");
+        Character& y = k.officer ? Person(std::make_unique<Military>(kRankCaptain), "乙")
+                                 : Person(std::make_unique<Politician>(), "乙");
+        x.friendlinessBase = 50;
+        x.ideology = kIdeologyPacifism;
+        x.intellect = 9;
+        y.intellect = 2;  // a difference of 7
+        y.ideology = k.yIdeology;
+        Like(x, y, 1);  // sign +2
+        // The pick count, the pick, no affair, the spread (the one tie needs
+        // no draw); then the spread's draw and, when it took, a failing
+        // intelligence check.
+        std::vector<int> script = {99, IndexOf(x), 1, 1};
+        if (k.drawn) script.push_back(k.draw);
+        if (k.drawn && k.draw < 7) script.push_back(99);
+        test_draws::ScriptedDraws draws(script);
+        RunDailyAppointments();
+        EXPECT_EQ(draws.Left(), 0u) << k.what;
+        EXPECT_EQ(y.ideology, k.after) << k.what;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/RegimentListWindow.h"
 #include "screens/ScrollList.h"
 #include "sim/CourtshipEvents.h"
+#include "sim/KingdomCommands.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/Object.h"
 #include "ui/SceneMng.h"
@@ -70,10 +71,12 @@ Lines LinesOf(const RegionOrgan& area) {
     return lines;
 }
 
+// The body as the pop-up shows it: the wrapped lines of its long text.
 std::string BodyOf(const Window& choice) {
     std::string body;
     for (const auto& o : choice.objects)
-        if (dynamic_cast<const LongStringObj*>(o.get())) body += o->label;
+        if (const auto* text = dynamic_cast<const LongStringObj*>(o.get()))
+            for (const auto& line : text->lines) body += line->label;
     return body;
 }
 
@@ -122,8 +125,19 @@ const Object* SensiblePlayer::Answer(const Window& choice, const std::vector<con
         score -= entry.GetValue() / 50.0;
         // A marriage proposed by the court is taken: a household is the
         // player's own, and the court looks on it well.
-        for (const Event* command : entry.Commands())
+        for (const Event* command : entry.Commands()) {
             if (dynamic_cast<const MarryEvent*>(command)) score += 3;
+            // The Fairy Kingdom's help is worth its price (the answer's
+            // description reads "…を約束します"): combat support doubles the
+            // kingdom's weight at the front, disruption calms the Demon
+            // realm's hostility, trade feeds the economy, and the three
+            // together open the way to a treaty.
+            if (const auto* fairy = dynamic_cast<const ChangeFairyAction*>(command);
+                fairy && fairy->promise &&
+                (fairy->action == kFairyBattleSupport || fairy->action == kFairyDisruption ||
+                 fairy->action == kFairyTreaty || fairy->action == kFairyTrade))
+                score += 3;
+        }
         if (!best || score > bestScore) best = o, bestScore = score;
     }
     ++answers_[best->label];

@@ -6,12 +6,16 @@
 #include "app/Automation.h"
 #include "app/Autoplay.h"
 #include "app/SensiblePlayer.h"
+#include "sim/Choices.h"
 #include "sim/EventMng.h"
+#include "sim/ResearchEvents.h"
 #include "ui/GameDriver.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
+#include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
+#include "world/ResearchMng.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -138,6 +142,19 @@ TEST(SensibleAnswers, TheTextsOfAChoiceDecide) {
             << k.body;
     // Nothing in the texts: neither answer is preferred by them.
     EXPECT_EQ(SensiblePlayer::ScoreAnswer("陛下がお呼びです。", "はい"), 0);
+}
+
+// The careful player reads the pop-up itself: a general's proposal of new
+// tactics, raised on the screen, is taken up.
+TEST_F(AutoplayOrdersTest, TheSensiblePlayerReadsTheChoiceOnTheScreen) {
+    StartNewGame();
+    MarshalState::Get().influence = 1000;
+    std::vector<Character*> generals = CharacterMng::Get().CollectBySubType(kRankGeneral);
+    ASSERT_FALSE(generals.empty());
+    Choices::Raise(MakeDoctrineProposal(*generals[0], 1));
+    Autoplayer player(9, AutoplayMode::kSensible);
+    Play(player, 3);
+    EXPECT_EQ(ResearchMng::Get().doctrine, 1) << "the research was ordered";
 }
 
 TEST_F(AutoplayOrdersTest, TheSensiblePlayerSendsFreshRegimentsForwardAndFormsNewOnes) {

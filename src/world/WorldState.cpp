@@ -4,15 +4,24 @@
 
 #include "world/Character.h"
 #include "world/Fields.h"
+#include "world/GameSetting.h"
 #include "world/GameWorld.h"
 
 WorldState& WorldState::Get() { return GameWorld::Current().state; }
 
 void Fields(FieldVisitor& v, WorldState& w) {
     v("day", w.day);
-    v("sub_tick", w.subTick);
-    // The day counter is written twice; reading keeps the second copy.
-    if (v.Saves()) v("day", w.day);
+    // The settings come first in the file: a day is as many sub-ticks long
+    // as the speed read there.
+    v("sub_tick", w.subTick, Range{0, GameSetting::Get().gameSpeed - 1.0});
+    // The day counter is written twice; reading keeps the second copy. An
+    // int32 in the file: a damaged one must not wrap to a day in the far
+    // future.
+    if (v.Saves()) {
+        std::int32_t day = static_cast<std::int32_t>(w.day);
+        v("day", day, Range{0, kLastDay});
+        w.day = static_cast<std::uint32_t>(day);
+    }
     v.Shown("date", w.dateText);
     v.Shown("running", w.running);
     v.Shown("time_stop", w.timeStop);

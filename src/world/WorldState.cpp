@@ -4,16 +4,15 @@
 
 #include "world/Character.h"
 #include "world/Fields.h"
-#include "world/GameSetting.h"
 #include "world/GameWorld.h"
 
 WorldState& WorldState::Get() { return GameWorld::Current().state; }
 
 void Fields(FieldVisitor& v, WorldState& w) {
     v("day", w.day);
-    // The settings come first in the file: a day is as many sub-ticks long
-    // as the speed read there.
-    v("sub_tick", w.subTick, Range{0, GameSetting::Get().gameSpeed - 1.0});
+    // Below the slowest speed's day: the speed may have been changed in the
+    // system window since the day began (the next frame starts a new day).
+    v("sub_tick", w.subTick, Range{0, 29});
     // The day counter is written twice; reading keeps the second copy. An
     // int32 in the file: a damaged one must not wrap to a day in the far
     // future.

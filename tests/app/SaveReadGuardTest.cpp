@@ -5,7 +5,9 @@
 #include <limits>
 #include <functional>
 
+#include "app/Autoplay.h"
 #include "app/SaveFileSupport.h"
+#include "sim/GameState.h"
 #include "screens/SettingEffects.h"
 #include "sim/NewGame.h"
 #include "world/Character.h"
@@ -226,6 +228,40 @@ TEST_F(SavedGameTest, ARefusedLoadGoesBackToTheTitleAndChangesNothing) {
     EXPECT_EQ(WorldState::Get().day, day);
     EXPECT_TRUE(inMemory() == world);
     EXPECT_FALSE(GameExit::Get().quit);
+}
+
+// The checks must never refuse a file the game wrote. A save can come at any
+// frame of a day (the system window's save between frames, the autosave in
+// the middle of one), with orders and choices under way: a game played with
+// orders is saved every few frames and each file read into a game of its
+// own, while the game in play waits aside and goes on.
+TEST_F(SavedGameTest, SavesMadeAtAnyFrameOfAGameWithOrdersLoad) {
+    StartNewGame();
+    MarshalState::Get().influence = 100000;  // orders every day
+    GameSetting::Get().stopOnReport = false;
+    Autoplayer player(11, AutoplayMode::kOrders);
+    const std::string path = Slot("any_frame.sav");
+    SceneMng& scenes = SceneMng::Get();
+    int loads = 0;
+    for (long frame = 0; frame < 100000 && WorldState::Get().day < 240; ++frame) {
+        Input().Update(player.NextFrame());
+        scenes.DispatchInput();
+        if (scenes.currentScene) scenes.currentScene->Update();
+        scenes.EndOfFrame();
+        scenes.SwitchSceneIfRequested();
+        if (frame % 11 != 0 || scenes.currentSceneId != kSceneInGame) continue;
+        GameSetting::Get().saveFilePath = path;
+        ASSERT_TRUE(SaveGame());
+        std::unique_ptr<GameState> inPlay = GameState::StartFreshKeepingOld();
+        LoadFailure failure;
+        const bool loaded = LoadGame(failure);
+        GameState::PutBack(std::move(inPlay));
+        ASSERT_TRUE(loaded) << "day " << WorldState::Get().day << ", sub-tick " << WorldState::Get().subTick << ": "
+                            << failure.detail;
+        ++loads;
+    }
+    EXPECT_GE(loads, 240 * 12 / 11 - 10);
+    EXPECT_GE(player.chosenOrders(), 30);
 }
 
 }  // namespace

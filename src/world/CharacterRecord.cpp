@@ -100,6 +100,9 @@ void Fields(FieldVisitor& v, Character& c) {
     }
 
     // What the role means, and the friendliness as the player sees it.
+    // Worked out for the dump only: the friendliness walks the whole
+    // kingdom, and a record being read is not yet judged.
+    if (v.Saves()) return;
     const CharacterClass* role = c.role.get();
     const int kind = role ? role->roleKind : -1;
     v.Shown("role", kind);

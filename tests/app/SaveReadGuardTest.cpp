@@ -90,6 +90,10 @@ TEST_F(SavedGameTest, FilesHoldingAnImpossibleWorldAreRefused) {
         GameSetting::Get().saveFilePath = path;
         ASSERT_TRUE(SaveGame());
         SceneMng::Get().DestroyAllWindows();
+        // A sound game in play (the spoilt one could overflow in the dump).
+        GameSetting::Get().saveFilePath = good;
+        ASSERT_TRUE(LoadGame(problem)) << problem;
+        GameSetting::Get().saveFilePath = path;
         const GameSetting settings = GameSetting::Get();
         const nlohmann::json world = World();
         const std::string bytes = Bytes(path);
@@ -103,13 +107,8 @@ TEST_F(SavedGameTest, FilesHoldingAnImpossibleWorldAreRefused) {
         EXPECT_EQ(GameSetting::Get().gameSpeed, settings.gameSpeed);
         EXPECT_EQ(GameSetting::Get().saveFilePath, path);
         EXPECT_EQ(Bytes(path), bytes) << "the file is left as it was";
-        GameSetting::Get().Reset();
         GameExit::Get().Reset();
     }
-    // The good file still loads as before.
-    GameSetting::Get().saveFilePath = good;
-    std::string problem;
-    EXPECT_TRUE(LoadGame(problem)) << problem;
 }
 
 // The settings at the front of the file name a save path; later saves go

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "app/Autoplay.h"
-#include "app/Invariants.h"
+#include "sim/Invariants.h"
 #include "app/Scenes.h"
 #include "app/SensiblePlayer.h"
 #include "app/WorldDump.h"

@@ -3,6 +3,7 @@
 #include "world/Fields.h"
 
 void CommandOrderEvent::ownFields(FieldVisitor& v) {
-    v("cost", cost_);
+    // Paid in influence.
+    v("cost", cost_, Range{-kCounterMax, kCounterMax});
     moreFields(v);
 }

@@ -63,13 +63,13 @@ bool IsKingdomRegiment(const Regiment* regiment) { return OwningArea(regiment) !
 
 void AreaField(FieldVisitor& v, const char* key, RegionOrgan*& area) {
     std::int32_t index = AreaSaveIndex(area);
-    v(key, index);
+    v(key, index, Range{0, 3});  // 0 none, 1 east, 2 west, 3 south
     if (v.Loads()) area = AreaOfSaveIndex(index);
 }
 
 void RegimentField(FieldVisitor& v, const char* key, Regiment*& regiment) {
     std::int32_t id = IsKingdomRegiment(regiment) ? regiment->id : 0;
-    v(key, id);
+    v(key, id, Range{0, kIdMax});
     if (!v.Loads()) return;
     regiment = nullptr;
     if (id <= 0) return;

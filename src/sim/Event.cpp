@@ -23,10 +23,10 @@ void Event::tick() {
 
 void Fields(FieldVisitor& v, Event& e) {
     if (!v.Loads()) v("type", e.typeId);
-    v("id", e.id);
-    v("period", e.period);
-    v("group", e.group);
-    v("counter", e.counter);
+    v("id", e.id, Range{0, kIdMax});
+    v("period", e.period, Range{0, kLastDay});
+    v("group", e.group, Range{0, 9});
+    v("counter", e.counter, Range{0, kLastDay});
 }
 
 void Event::write(BinaryWriter& out) const {

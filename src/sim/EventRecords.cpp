@@ -13,6 +13,6 @@ void RegistCreateMarshalChild::ownFields(FieldVisitor& v) { v("birth_pending", b
 
 // The ideology comes before the person in the file.
 void ChangeThinkingEvent::ownFields(FieldVisitor& v) {
-    v("ideology", ideology);
+    v("ideology", ideology, Range{0, 3});
     CharacterEvent::ownFields(v);
 }

@@ -315,7 +315,7 @@ void ReplaceRegiment::moreFields(FieldVisitor& v) {
     // Ids of disbanded regiments are handed out again: such a regiment is
     // written as 0, which names none, so a reload cannot move a newer one.
     std::int32_t id = InService(regiment) ? regiment->id : 0;
-    v("regiment", id);
+    v("regiment", id, Range{0, kIdMax});
     v("to_rear", toRear);
     if (v.Loads()) regiment = id != 0 ? FindRegiment(id) : nullptr;
 }

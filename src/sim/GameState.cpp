@@ -1,5 +1,7 @@
 #include "sim/GameState.h"
 
+#include <utility>
+
 #include "platform/Platform.h"
 #include "sim/GameUi.h"
 #include "sim/Reports.h"
@@ -44,14 +46,29 @@ GameState& GameState::Current() {
 WarTally& CurrentWarTally() { return GameState::Current().warTally; }
 
 GameState& GameState::StartFresh() {
+    // The old game goes only once the new one is in play: nothing can reach
+    // its records while they are being destroyed.
+    StartFreshKeepingOld().reset();
+    return *InPlay();
+}
+
+std::unique_ptr<GameState> GameState::StartFreshKeepingOld() {
     std::unique_ptr<GameState>& inPlay = InPlay();
     auto fresh = std::make_unique<GameState>();
     if (inPlay) fresh->events.ContinueIds(inPlay->events.NextId());
     GameWorld::MakeCurrent(&fresh->world);
-    // The old game goes only once the new one is in play: nothing can reach
-    // its records while they are being destroyed.
     std::unique_ptr<GameState> old = std::move(inPlay);
     inPlay = std::move(fresh);
-    old.reset();
-    return *inPlay;
+    return old;
+}
+
+void GameState::PutBack(std::unique_ptr<GameState> old) {
+    if (!old) {
+        StartFresh();
+        return;
+    }
+    std::unique_ptr<GameState>& inPlay = InPlay();
+    GameWorld::MakeCurrent(&old->world);
+    std::unique_ptr<GameState> replaced = std::exchange(inPlay, std::move(old));
+    replaced.reset();
 }

@@ -33,6 +33,13 @@ public:
     // still named somewhere; the random generator, seeded once per process,
     // draws on where it is.
     static GameState& StartFresh();
+    // For a load: puts a fresh game in play like StartFresh, but hands back
+    // the game that was in play (null before the first) instead of
+    // destroying it, so that a refused load can put it back with PutBack.
+    static std::unique_ptr<GameState> StartFreshKeepingOld();
+    // Puts `old` back in play (when it is null, a fresh game) and destroys
+    // the one in play.
+    static void PutBack(std::unique_ptr<GameState> old);
 
     // Declared first: the events and choices below point into it.
     GameWorld world;

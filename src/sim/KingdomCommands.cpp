@@ -112,7 +112,7 @@ void ChangeGold::describe(std::vector<DescribeLine>& lines) const {
         AddLine(lines, "予算", NeutralColor());
 }
 
-void ChangeGold::moreFields(FieldVisitor& v) { v("amount", amount); }
+void ChangeGold::moreFields(FieldVisitor& v) { v("amount", amount, Range{-kRevenueMax, kRevenueMax}); }
 
 void ChangeBudgetPercent::fire() {
     FinanceState& finance = FinanceState::Get();
@@ -130,7 +130,7 @@ void ChangeBudgetPercent::describe(std::vector<DescribeLine>& lines) const {
     AddLine(lines, text, NeutralColor());
 }
 
-void ChangeBudgetPercent::moreFields(FieldVisitor& v) { v("factor", factor); }
+void ChangeBudgetPercent::moreFields(FieldVisitor& v) { v("factor", factor, Range{-1e6, 1e6}); }
 
 // ---- Fairy Kingdom -----------------------------------------------------------------------
 

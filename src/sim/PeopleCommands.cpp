@@ -52,7 +52,7 @@ void ChangeFriendly::describe(std::vector<DescribeLine>& lines) const {
 
 void ChangeFriendly::moreFields(FieldVisitor& v) {
     CharacterField(v, "character", character);
-    v("amount", amount);
+    v("amount", amount, Range{-kCounterMax, kCounterMax});
 }
 
 // ---- fame and assets -------------------------------------------------------------

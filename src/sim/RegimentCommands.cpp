@@ -146,7 +146,7 @@ void CreateNewRegiment::describe(std::vector<DescribeLine>& lines) const {
 
 void CreateNewRegiment::moreFields(FieldVisitor& v) {
     AreaField(v, "area", area);
-    v("regiment_class", regimentClass);
+    v("regiment_class", regimentClass, Range{kClassInfantry, kClassMagicTroops});
 }
 
 // ---- breaking up -------------------------------------------------------------------------------------
@@ -179,5 +179,5 @@ void ChangeOrganDoctrine::describe(std::vector<DescribeLine>& lines) const {
 
 void ChangeOrganDoctrine::moreFields(FieldVisitor& v) {
     AreaField(v, "area", area);
-    v("doctrine", doctrine);
+    v("doctrine", doctrine, Range{0, kDoctrineCount - 1});
 }

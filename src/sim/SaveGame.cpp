@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <unordered_set>
 
 #include "sim/CoreEvents.h"
 #include "sim/EventMng.h"
+#include "sim/GameState.h"
+#include "sim/GameUi.h"
+#include "sim/Invariants.h"
 #include "sim/NewGame.h"
 #include "sim/Reports.h"
 #include "world/BinaryFile.h"
@@ -19,6 +23,8 @@
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/RealmRecords.h"
+#include "world/RegionOrgan.h"
+#include "world/ResearchMng.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -31,21 +37,40 @@ void WriteWorld(BinaryWriter& out) {
         WriteCharacterList(out, *list);
 }
 
-void ReadWorld(BinaryReader& in) {
-    WorldState& world = WorldState::Get();
-    Load(in, world);
-    for (CharacterList* list : world.AllLists())
-        ReadCharacterList(in, *list);
-}
-
 // Two people with one id would make every later lookup ambiguous.
-bool IdsUnique() {
+std::string CheckIdsUnique() {
     const WorldState& world = WorldState::Get();
     std::unordered_set<int> ids;
     for (const CharacterList* list : world.AllLists())
         for (const auto& c : *list)
-            if (!ids.insert(c->id).second) return false;
-    return true;
+            if (!ids.insert(c->id).second) return "two people share the id " + std::to_string(c->id);
+    return {};
+}
+
+// A kingdom regiment takes its equipment from the table row of its class at
+// the technology's level; a class without a technology, or one whose
+// technology stands at level 0, has no row (the refresh would stop the game).
+std::string CheckRegimentsEquipped() {
+    const ResearchMng& research = ResearchMng::Get();
+    for (const RegionOrgan* area : Areas())
+        for (const auto& r : area->regiments) {
+            const int storage = StorageOfClass(r->regimentClass);
+            if (storage < 0 || research.LevelOfStorage(storage) < 1)
+                return "regiment " + std::to_string(r->id) + " of class " + std::to_string(r->regimentClass) +
+                       " has no equipment at its technology's level";
+        }
+    return {};
+}
+
+std::string InvariantPart(InvariantChecker::Area area) {
+    switch (area) {
+        case InvariantChecker::Area::kNumbers: return "財政";
+        case InvariantChecker::Area::kPeople: return "人物";
+        case InvariantChecker::Area::kEvents: return "イベント";
+        case InvariantChecker::Area::kRealm:
+        case InvariantChecker::Area::kNone: break;
+    }
+    return "官職と部隊";
 }
 
 }  // namespace
@@ -84,49 +109,99 @@ bool SaveGame() {
     return true;
 }
 
-bool LoadGame(std::string& problem) {
+bool LoadGame(LoadFailure& failure) {
+    failure = LoadFailure{};
     const std::string path = GameSetting::Get().saveFilePath;
     BinaryReader in(path);
     if (!in.IsOpen()) return false;
 
-    const GameSetting settingsBefore = GameSetting::Get();
+    GameSetting& settings = GameSetting::Get();
+    const GameSetting settingsBefore = settings;
     GameExit& exit = GameExit::Get();
     const GameExit exitBefore = exit;
-    StartFreshGame();
-    Load(in, GameSetting::Get());
-    ReadWorld(in);
-    // Lookups by id below need every person in place, once.
-    if (in.Good() && !exit.quit && !IdsUnique()) problem = "two people share one id";
-    if (problem.empty()) {
-        Load(in, MarshalState::Get());
-        Load(in, FinanceState::Get());
-        ReadResearch(in);
-        Load(in, FacilityState::Get());
-        ReadCentral(in);
-        ReadAreas(in);
-        ReadDemonRealm(in);
-        Load(in, FairyKingdomState::Get());
-        if (!EventMng::Get().Read(in) && problem.empty()) problem = "its events cannot be read";
+    // The game in play stays aside until the file has proved sound: a
+    // refused file changes nothing.
+    std::unique_ptr<GameState> before = GameState::StartFreshKeepingOld();
+    GameUi::Get().GameReplaced();
+
+    // Each part in file order; the first that fails names the damage. A
+    // lookup that found nobody, or a role or event unknown to the game,
+    // asks the game to stop: from a file, that is damage too.
+    auto part = [&](const char* name, auto&& read) {
+        if (!failure.part.empty()) return;
+        std::string problem = read();
+        if (exit.quit && !exitBefore.quit) {
+            if (problem.empty()) problem = exit.reason.empty() ? "the game was asked to stop" : exit.reason;
+            exit = exitBefore;
+        }
+        if (problem.empty() && !in.Good()) {
+            problem = in.Problem();
+            failure.endedEarly = in.EndedEarly();
+        }
+        if (problem.empty()) return;
+        failure.part = name;
+        failure.detail = std::string(name) + ": " + problem;
+    };
+    auto read = [&](auto&& walk) {
+        return [&, walk] {
+            walk();
+            return std::string();
+        };
+    };
+    WorldState& world = WorldState::Get();
+    part("設定", read([&] { Load(in, settings); }));
+    part("日付", read([&] { Load(in, world); }));
+    part("人物", [&] {
+        for (CharacterList* list : world.AllLists()) ReadCharacterList(in, *list);
+        // Lookups by id below need every person in place, once.
+        return in.Good() && !exit.quit ? CheckIdsUnique() : std::string();
+    });
+    part("元帥の記録", read([&] { Load(in, MarshalState::Get()); }));
+    part("財政", read([&] { Load(in, FinanceState::Get()); }));
+    part("研究", read([&] { ReadResearch(in); }));
+    part("施設", read([&] { Load(in, FacilityState::Get()); }));
+    part("中央政府", read([&] { ReadCentral(in); }));
+    part("地方", read([&] { ReadAreas(in); }));
+    part("魔王領", read([&] { ReadDemonRealm(in); }));
+    part("妖精王国", read([&] { Load(in, FairyKingdomState::Get()); }));
+    part("イベント", read([&] { EventMng::Get().Read(in); }));
+    part("部隊と技術", [&] {
+        std::string problem = CheckRegimentsEquipped();
+        if (problem.empty()) RefreshRealmAfterLoad();
+        return problem;
+    });
+    if (failure.part.empty()) {
+        InvariantChecker invariants;
+        if (std::string problem = invariants.Check(); !problem.empty()) {
+            failure.part = InvariantPart(invariants.LastArea());
+            failure.detail = "the loaded world: " + problem;
+        }
     }
-    // A lookup that found nobody, or a role or event unknown to the game,
-    // asked the game to stop; a damaged file only fails to load.
-    if (exit.quit && !exitBefore.quit) {
-        if (problem.empty()) problem = exit.reason;
-        exit = exitBefore;
-    }
-    if (problem.empty() && !in.Good()) problem = "it ends early or holds impossible values";
-    if (!problem.empty()) {
-        problem = path + ": " + problem;
-        StartFreshGame();
-        GameSetting::Get() = settingsBefore;
+    if (!failure.part.empty()) {
+        failure.detail = path + ": " + failure.detail;
+        std::error_code ignored;
+        failure.empty = failure.endedEarly && std::filesystem::file_size(path, ignored) == 0;
+        GameState::PutBack(std::move(before));
+        GameUi::Get().GameReplaced();
+        settings = settingsBefore;
         return false;
     }
+    before.reset();
 
-    RefreshRealmAfterLoad();
-    WorldState& world = WorldState::Get();
+    // Later saves go back where this one came from, whatever path the file
+    // names: a path read from a file could name a data list, a folder
+    // outside the game's or another slot.
+    settings.saveFilePath = path;
     world.RebuildDateText();
     world.running = false;
     return true;
+}
+
+bool LoadGame(std::string& problem) {
+    LoadFailure failure;
+    const bool loaded = LoadGame(failure);
+    problem = failure.detail;
+    return loaded;
 }
 
 SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
@@ -156,6 +231,12 @@ std::string SlotName(const std::string& path) {
 
 }  // namespace
 
+std::string DamageText(const LoadFailure& failure) {
+    if (failure.empty) return "ファイルが空です。";
+    if (failure.endedEarly) return "ファイルが" + failure.part + "のデータの途中で切れています。";
+    return failure.part + "のデータが壊れています。";
+}
+
 void PrepareLoad(const std::string& path) {
     GameSetting& settings = GameSetting::Get();
     g_slotBeforeLoad = settings.saveFilePath;
@@ -164,18 +245,17 @@ void PrepareLoad(const std::string& path) {
 
 bool LoadRequestedGame(std::string& notice) {
     const std::string path = GameSetting::Get().saveFilePath;
-    std::string problem;
-    const bool loaded = LoadGame(problem);
+    LoadFailure failure;
+    const bool loaded = LoadGame(failure);
     const std::optional<std::string> before = std::exchange(g_slotBeforeLoad, std::nullopt);
     if (loaded) return true;
     if (before) GameSetting::Get().saveFilePath = *before;
-    if (problem.empty()) {
+    if (failure.part.empty()) {
         notice = SlotName(path) + "にセーブデータがありません。";
-    } else {
-        // The details are for a bug report; the player reads the first line.
-        notice = SlotName(path) + "のセーブデータを読み込めませんでした。ファイルが壊れているようです。\n（" + problem +
-                 "）";
-        std::cerr << "vantor-keep: cannot load " << problem << '\n';
+        return false;
     }
+    notice = SlotName(path) + "のセーブデータを読み込めませんでした。\n" + DamageText(failure);
+    // The details are for a bug report, not for the player's box.
+    std::cerr << "vantor-keep: cannot load " << failure.detail << '\n';
     return false;
 }

@@ -14,11 +14,28 @@
 // saved.
 bool SaveGame();
 
-// Reads the file the settings name into a fresh world. False when the file
-// cannot be opened (nothing changes) or is damaged: then the half-read world
-// is thrown away, `problem` says what was wrong and the settings of the
-// running program stay as they were.
+// Why a load was refused: the part of the file found damaged, as the
+// player is told of it ("人物", "イベント", ...), and the technical detail
+// for standard error. The part is empty when there was no file to read.
+struct LoadFailure {
+    std::string part;
+    std::string detail;
+    bool endedEarly = false;  // the file ends inside that part
+    bool empty = false;       // the file holds nothing at all
+};
+
+// Reads the file the settings name into a fresh world. Every value is
+// checked against what the game can hold, the world is refreshed and its
+// invariants checked; a file that fails any of it is refused. False when
+// the file cannot be opened or is refused: then the game in play and the
+// settings stay exactly as they were. On success the settings are the
+// file's, except that later saves go to the file just read, whatever path
+// it names.
+bool LoadGame(LoadFailure& failure);
+// The same, with the technical detail only.
 bool LoadGame(std::string& problem);
+// For the player: what is wrong with the file, in one sentence.
+std::string DamageText(const LoadFailure& failure);
 
 // What the title shows of a save slot, read from the start of its file
 // only: the settings and the date come first.

@@ -47,7 +47,8 @@ bool BinaryReader::ReadRaw(void* data, size_t size) {
         return false;
     }
     if (std::fread(data, 1, size, file_) != size) {
-        good_ = false;
+        Fail("it ends early");
+        endedEarly_ = true;
         std::memset(data, 0, size);
         return false;
     }
@@ -82,9 +83,14 @@ std::string BinaryReader::ReadString() {
 
 std::int32_t BinaryReader::ReadCount(std::int32_t limit) {
     const std::int32_t n = ReadInt();
-    if (n < 0 || n > limit) {
-        good_ = false;
+    if (good_ && (n < 0 || n > limit)) {
+        Fail("a count of " + std::to_string(n) + " is outside 0.." + std::to_string(limit));
         return 0;
     }
-    return n;
+    return good_ ? n : 0;
+}
+
+void BinaryReader::Fail(const std::string& why) {
+    if (good_) problem_ = why;
+    good_ = false;
 }

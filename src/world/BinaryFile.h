@@ -42,7 +42,12 @@ public:
     // False once a read ran past the end or met an impossible length: the
     // caller must then throw the half-read world away.
     bool Good() const { return file_ != nullptr && good_; }
-    void Fail() { good_ = false; }
+    // Marks the file bad; the first reason given is kept for the log.
+    void Fail(const std::string& why);
+    // Why the file went bad (empty while it is good), and whether it was
+    // because it ended before its last field.
+    const std::string& Problem() const { return problem_; }
+    bool EndedEarly() const { return endedEarly_; }
 
     std::int32_t ReadInt();
     double ReadReal();
@@ -58,4 +63,6 @@ private:
     bool ReadRaw(void* data, size_t size);
     std::FILE* file_ = nullptr;
     bool good_ = true;
+    bool endedEarly_ = false;
+    std::string problem_;
 };

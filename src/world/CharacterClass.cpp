@@ -10,9 +10,9 @@ void CharacterClass::AssignRegiment(int) {}
 Regiment* CharacterClass::AssignedRegiment() const { return nullptr; }
 
 void CharacterClass::Fields(FieldVisitor& v) {
-    v("role", roleKind);
-    v("post", post);
-    v("sub_type", subType);
+    v("role", roleKind, Range{0, 10});
+    v("post", post, Range{kPostKing, kPostDemonOfficerHigh});
+    v("sub_type", subType, Range{kRankGeneral, kRankNone});
 }
 
 std::string King::PostTitle() const { return post == kPostKing ? "国王" : "王族"; }
@@ -47,7 +47,7 @@ Regiment* Military::AssignedRegiment() const {
 
 void Military::Fields(FieldVisitor& v) {
     CharacterClass::Fields(v);
-    v("regiment", regimentId);
+    v("regiment", regimentId, Range{0, kIdMax});
     v("transfer", transferAllowed);
 }
 
@@ -55,7 +55,8 @@ std::string Investigator::PostTitle() const { return post == kPostResearchDirect
 
 void Investigator::Fields(FieldVisitor& v) {
     CharacterClass::Fields(v);
-    v("research_subject", researchSubject);
+    // 0 none, 1..5 the technologies.
+    v("research_subject", researchSubject, Range{0, 5});
 }
 
 std::string Scholar::PostTitle() const { return post == kPostNone ? "学者" : "Error"; }

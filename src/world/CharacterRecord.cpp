@@ -6,9 +6,10 @@
 #include "world/Portraits.h"
 
 void Fields(FieldVisitor& v, Tie& t) {
-    v("id", t.id);
-    v("kind", t.kind);
-    v("level", t.level);
+    v("id", t.id, Range{0, kIdMax});
+    // 0 personal .. 4 spouse, 5 and 6 in the player's list only.
+    v("kind", t.kind, Range{0, 6});
+    v("level", t.level, Range{0, 6});
 }
 
 void WriteTie(BinaryWriter& out, const Tie& tie) { Save(out, tie); }
@@ -40,7 +41,7 @@ namespace {
 void RoleFields(FieldVisitor& v, Character& c) {
     if (v.Loads()) {
         std::int32_t kind = 0;
-        v("role", kind);
+        v("role", kind, Range{0, 10});
         if (!v.Good()) return;
         c.role = MakeRole(kind);
         c.role->Fields(v);
@@ -57,20 +58,22 @@ void RoleFields(FieldVisitor& v, Character& c) {
 }  // namespace
 
 void Fields(FieldVisitor& v, Character& c) {
-    v("id", c.id);
-    v("sex", c.sex);
-    v("naming_group", c.namingGroup);
-    v("region", c.region);
-    v("friendliness_base", c.friendlinessBase);
-    v("age", c.age);
-    v("fame", c.fame);
-    v("ideology", c.ideology);
-    v("assets", c.assets);
-    v("command", c.command);
-    v("intellect", c.intellect);
-    v("stamina", c.stamina);
-    v("temperament", c.temperament);
-    v("knowledge", c.knowledge);
+    v("id", c.id, Range{0, kIdMax});
+    // 1 male, 2 female; the realm's leaders and the Fairy King keep 0.
+    v("sex", c.sex, Range{0, 2});
+    v("naming_group", c.namingGroup, Range{0, 10});
+    v("region", c.region, Range{0, 3});
+    v("friendliness_base", c.friendlinessBase, Range{0, 100});
+    v("age", c.age, Range{0, kAgeMax});
+    v("fame", c.fame, Range{-kCounterMax, kCounterMax});
+    v("ideology", c.ideology, Range{0, 3});
+    v("assets", c.assets, Range{-kCounterMax, kCounterMax});
+    // The base values; grants and conditions move the effective ones.
+    v("command", c.command, Range{-1000, 1000});
+    v("intellect", c.intellect, Range{-1000, 1000});
+    v("stamina", c.stamina, Range{-1000, 1000});
+    v("temperament", c.temperament, Range{0, 3});
+    v("knowledge", c.knowledge, Range{0, 65535});
     if (v.Saves()) {
         RoleFields(v, c);
         if (!v.Good()) return;
@@ -85,7 +88,7 @@ void Fields(FieldVisitor& v, Character& c) {
         v.BeginList("traits", kTraitCount, false);
         for (int bit = 0; bit < kTraitCount; ++bit) {
             std::int32_t held = c.HasTrait(bit) ? 1 : 0;
-            v(nullptr, held);
+            v(nullptr, held, OneOf{0, 1});
             if (v.Loads()) c.traits = held != 0 ? c.traits | 1u << bit : c.traits & ~(1u << bit);
         }
         v.EndList();
@@ -97,6 +100,9 @@ void Fields(FieldVisitor& v, Character& c) {
     }
 
     // What the role means, and the friendliness as the player sees it.
+    // Worked out for the dump only: the friendliness walks the whole
+    // kingdom, and a record being read is not yet judged.
+    if (v.Saves()) return;
     const CharacterClass* role = c.role.get();
     const int kind = role ? role->roleKind : -1;
     v.Shown("role", kind);

@@ -1,5 +1,8 @@
 #include "world/Fields.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "world/BinaryFile.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -25,7 +28,10 @@ std::int32_t SaveWriter::BeginList(const char*, std::int32_t size, bool counted)
 
 bool SaveReader::Good() const { return in_.Good(); }
 void SaveReader::Int(const char*, std::int32_t& value) { value = in_.ReadInt(); }
-void SaveReader::Real(const char*, double& value) { value = in_.ReadReal(); }
+void SaveReader::Real(const char* key, double& value) {
+    value = in_.ReadReal();
+    if (in_.Good() && !std::isfinite(value)) Refuse(key, "is not a finite number");
+}
 void SaveReader::Byte(const char*, bool& value) { value = in_.ReadBool(); }
 void SaveReader::Text(const char*, std::string& value) { value = in_.ReadString(); }
 
@@ -45,6 +51,28 @@ void SaveReader::Person(const char*, Character*& who, PersonBook book) {
 
 std::int32_t SaveReader::BeginList(const char*, std::int32_t size, bool counted) {
     return counted ? in_.ReadCount() : size;
+}
+
+void SaveReader::Refuse(const char* key, const std::string& why) {
+    in_.Fail(std::string(key ? key : "a list entry") + " " + why);
+}
+
+namespace {
+std::string Number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+}  // namespace
+
+void FieldVisitor::RefuseValue(const char* key, double value, Range allowed) {
+    Refuse(key, Number(value) + " is outside " + Number(allowed.lo) + ".." + Number(allowed.hi));
+}
+
+void FieldVisitor::RefuseValue(const char* key, std::int32_t value, OneOf allowed) {
+    std::string list;
+    for (std::int32_t v : allowed.values) list += (list.empty() ? "" : ", ") + std::to_string(v);
+    Refuse(key, std::to_string(value) + " is none of " + list);
 }
 
 // ---- the dump ---------------------------------------------------------------------

@@ -10,7 +10,15 @@
 //         v.Person("king", c.king, PersonBook::kKingdom);  // an id, -1 none
 //         if (v.Saves()) v("stance", a.stance);  // a copy the dump leaves out
 //         v.Shown("melee", r.melee);           // only the dump shows it
+//         v("friendliness", c.friendliness, Range{0, 100});  // checked on reading
+//         v("speed", s.gameSpeed, OneOf{12, 18, 24, 30});
 //     }
+//
+// A range or a set of values is what the game can ever hold in the field;
+// only the save reader enforces it (a value outside refuses the whole
+// file), the writer and the dump pass over it. Every int a file can carry
+// gets one, so that no damaged value reaches the rules: an open-ended
+// counter gets a bound far beyond any game but well short of overflow.
 //
 // and walk it with Save(out, record), Load(in, record), Dump(record) or
 // DumpInto(json, record). A std::array has no count in the file; a
@@ -32,7 +40,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <deque>
 #include <string>
 #include <type_traits>
@@ -43,6 +53,32 @@
 class BinaryReader;
 class BinaryWriter;
 class Character;
+
+// The values a field may hold, both ends included.
+struct Range {
+    double lo, hi;
+    bool Holds(double v) const { return v >= lo && v <= hi; }
+};
+// The values an int field may hold, when they are a few.
+struct OneOf {
+    OneOf(std::initializer_list<std::int32_t> allowed) : values(allowed) {}
+    std::initializer_list<std::int32_t> values;
+    bool Holds(std::int32_t v) const {
+        for (std::int32_t allowed : values)
+            if (v == allowed) return true;
+        return false;
+    }
+};
+
+// Bounds for values the rules leave open: far beyond what any game reaches
+// (a 40-year game stays below a hundredth of them), and far enough below
+// the int32 limit that the rules' sums and products of them cannot wrap.
+inline constexpr double kCounterMax = 1'000'000;   // fame, assets, results
+inline constexpr double kAgeMax = 1000;
+inline constexpr double kMoneyMax = 1e12;          // treasury, influence
+inline constexpr double kRevenueMax = 1'000'000'000;
+inline constexpr double kIdMax = 100'000'000;      // person, regiment, event ids
+inline constexpr double kLastDay = 100'000'000;    // some 270,000 years
 
 // Where a saved person id is looked up when reading: a kingdom id that names
 // nobody stops the game with code 5, a demon id with 6.
@@ -70,6 +106,9 @@ public:
     virtual void Person(const char* key, Character*& who, PersonBook book) = 0;
     // A value only the dump shows (derived, or shown in another form).
     virtual void Shown(const char* key, const nlohmann::json& value) { (void)key, (void)value; }
+    // A value read that the game can never hold: the reader refuses the
+    // file, saying `why`; the writer and the dump never call it.
+    virtual void Refuse(const char* key, const std::string& why) { (void)key, (void)why; }
 
     // ---- structure ----
     // A list of `size` elements; `counted` lists have their count before
@@ -92,6 +131,40 @@ public:
         Int(key, v);
         value = static_cast<std::uint32_t>(v);
     }
+    // Checked fields: the reader refuses a value outside the allowed ones.
+    void operator()(const char* key, std::int32_t& value, Range allowed) {
+        Int(key, value);
+        if (Loads() && Good() && !allowed.Holds(value)) RefuseValue(key, value, allowed);
+    }
+    void operator()(const char* key, std::int32_t& value, OneOf allowed) {
+        Int(key, value);
+        if (Loads() && Good() && !allowed.Holds(value)) RefuseValue(key, value, allowed);
+    }
+    void operator()(const char* key, double& value, Range allowed) {
+        Real(key, value);
+        if (Loads() && Good() && !allowed.Holds(value)) RefuseValue(key, value, allowed);
+    }
+    template <class T, std::size_t N, class Allowed>
+    void operator()(const char* key, std::array<T, N>& values, Allowed allowed) {
+        BeginList(key, static_cast<std::int32_t>(N), false);
+        for (T& value : values) (*this)(nullptr, value, allowed);
+        EndList();
+    }
+    template <class T, class Allowed>
+    void operator()(const char* key, std::vector<T>& values, Allowed allowed) {
+        const std::int32_t n = BeginList(key, static_cast<std::int32_t>(values.size()), true);
+        if (Loads()) {
+            values.clear();
+            for (std::int32_t i = 0; i < n && Good(); ++i) {
+                values.emplace_back();
+                (*this)(nullptr, values.back(), allowed);
+            }
+        } else {
+            for (T& value : values) (*this)(nullptr, value, allowed);
+        }
+        EndList();
+    }
+
     template <class T, std::size_t N>
     void operator()(const char* key, std::array<T, N>& values) {
         BeginList(key, static_cast<std::int32_t>(N), false);
@@ -128,7 +201,7 @@ public:
         for (bool& flag : flags) {
             if (Saves()) {
                 std::int32_t v = flag ? 1 : 0;
-                Int(nullptr, v);
+                (*this)(nullptr, v, OneOf{0, 1});
                 flag = v != 0;
             } else {
                 Shown(nullptr, flag);
@@ -137,21 +210,25 @@ public:
         EndList();
     }
     // A queue of values, kept as a vector is.
-    template <class T, class Push>
-    void Queue(const char* key, std::deque<T>& values, Push&& push) {
+    template <class T, class Push, class Allowed>
+    void Queue(const char* key, std::deque<T>& values, Push&& push, Allowed allowed) {
         const std::int32_t n = BeginList(key, static_cast<std::int32_t>(values.size()), true);
         if (Loads()) {
             values.clear();
             for (std::int32_t i = 0; i < n && Good(); ++i) {
                 T value{};
-                (*this)(nullptr, value);
+                (*this)(nullptr, value, allowed);
                 push(value);
             }
         } else {
-            for (T& value : values) (*this)(nullptr, value);
+            for (T& value : values) (*this)(nullptr, value, allowed);
         }
         EndList();
     }
+
+private:
+    void RefuseValue(const char* key, double value, Range allowed);
+    void RefuseValue(const char* key, std::int32_t value, OneOf allowed);
 };
 
 // The three walkers. The writer and the dump only read the record; the list
@@ -183,6 +260,7 @@ public:
     void Text(const char* key, std::string& value) override;
     void Person(const char* key, Character*& who, PersonBook book) override;
     std::int32_t BeginList(const char* key, std::int32_t size, bool counted) override;
+    void Refuse(const char* key, const std::string& why) override;
 
 private:
     BinaryReader& in_;

@@ -9,12 +9,12 @@ GameSetting& GameSetting::Get() {
 }
 
 void Fields(FieldVisitor& v, GameSetting& s) {
-    v("version", s.version);
-    v("game_speed", s.gameSpeed);
+    v("version", s.version, Range{0, 9999});
+    v("game_speed", s.gameSpeed, OneOf{12, 18, 24, 30});
     v("stop_on_report", s.stopOnReport);
-    v("female_rate", s.femaleRate);
-    v("difficulty", s.difficulty);
-    v("autosave_span", s.autosaveSpan);
+    v("female_rate", s.femaleRate, OneOf{25, 33, 50, 67, 75});
+    v("difficulty", s.difficulty, Range{0, 4});
+    v("autosave_span", s.autosaveSpan, OneOf{0, 30, 90, 180, 360});
     v("save_path", s.saveFilePath);
     // Chosen on the title screen for a new game only; not in the file.
     v.Shown("king_temperament", s.kingTemperament);

@@ -7,6 +7,7 @@
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/Fields.h"
+#include "world/DataLists.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
@@ -17,9 +18,9 @@ using nlohmann::json;
 // ---- the field lists ----------------------------------------------------------------
 
 void Fields(FieldVisitor& v, ResearchMng& r) {
-    v("tech_points", r.points);  // storage order
-    v("doctrine_progress", r.progress);
-    v("doctrine", r.doctrine);
+    v("tech_points", r.points, Range{0, kMoneyMax});  // storage order
+    v("doctrine_progress", r.progress, Range{0, kMoneyMax});
+    v("doctrine", r.doctrine, Range{0, kDoctrineCount - 1});
     v.Person("researcher", r.researcher, PersonBook::kKingdom);
 }
 
@@ -27,9 +28,9 @@ void Fields(FieldVisitor& v, CentralOrgan& c) {
     v.Person("king", c.king, PersonBook::kKingdom);
     v.Person("prime_minister", c.primeMinister, PersonBook::kKingdom);
     v.Person("research_director", c.researchDirector, PersonBook::kKingdom);
-    v("development", c.development);
-    v("development_last", c.developmentLast);
-    v("growth", c.growth);
+    v("development", c.development, Range{0, kCounterMax});
+    v("development_last", c.developmentLast, Range{0, kCounterMax});
+    v("growth", c.growth, Range{0, 1000});
     v.Shown("ideology_weights", c.ideologyWeights);
     v.Shown("ideology_shares", c.ideologyShares);
 }
@@ -37,20 +38,22 @@ void Fields(FieldVisitor& v, CentralOrgan& c) {
 // The values from the regiment table and the commander of a kingdom
 // regiment are worked out again after loading; the dump shows them.
 void Fields(FieldVisitor& v, Regiment& r) {
-    v("class", r.regimentClass);
-    v("id", r.id);
-    v("loss", r.loss);
-    v("command_control", r.commandControl);
-    v("strategic_advantage", r.strategicAdvantage);
-    v("rear", r.rear);
-    v("spec_index", r.specIndex);
+    // 0 for the demons' regiments, 1..4 for the kingdom's.
+    v("class", r.regimentClass, Range{0, kClassMagicTroops});
+    v("id", r.id, Range{0, kIdMax});
+    v("loss", r.loss, Range{0, 10000});
+    // Officers who get on well lift command and control up to 15000.
+    v("command_control", r.commandControl, Range{0, 15000});
+    v("strategic_advantage", r.strategicAdvantage, Range{50, 300});
+    v("rear", r.rear, Range{kRegimentFront, kRegimentRear});
+    v("spec_index", r.specIndex, Range{0, RegimentSpecTable::kRowCount - 1});
     v("advance_scheduled", r.advanceScheduled);
-    v("battles", r.battles);
-    v("total_result", r.totalResult);
-    v("last_result", r.lastResult);
-    v("last_average", r.lastAverage);
+    v("battles", r.battles, Range{0, kCounterMax});
+    v("total_result", r.totalResult, Range{-kRevenueMax, kRevenueMax});
+    v("last_result", r.lastResult, Range{-kRevenueMax, kRevenueMax});
+    v("last_average", r.lastAverage, Range{-kRevenueMax, kRevenueMax});
     v("name", r.name);
-    v("officers", r.officers);
+    v("officers", r.officers, Range{0, kIdMax});
     v.Shown("commander", IdOf(r.commander));
     v.Shown("melee", r.melee);
     v.Shown("shooting", r.shooting);
@@ -94,19 +97,20 @@ void Fields(FieldVisitor& v, RegionOrgan& a) {
     v.Person("governor", a.governor, PersonBook::kKingdom);
     v.Person("area_commander", a.areaCommander, PersonBook::kKingdom);
     v.Person("front_commander", a.frontCommander, PersonBook::kKingdom);
-    v("development", a.development);
-    v("development_last", a.developmentLast);
-    v("growth", a.growth);
-    v("stance", a.stance);
+    v("development", a.development, Range{0, kCounterMax});
+    v("development_last", a.developmentLast, Range{0, kCounterMax});
+    v("growth", a.growth, Range{0, 1000});
+    v("stance", a.stance, Range{kStanceAttack, kStanceDefence});
     v("stance_pending", a.stancePending);
     v("new_regiment_pending", a.newRegimentPending);
-    v("doctrine", a.doctrine);
-    v("terrain", a.terrain);
-    v("territory", a.territory);
+    v("doctrine", a.doctrine, Range{0, kDoctrineCount - 1});
+    v("terrain", a.terrain, Range{kTerrainPlain, kTerrainSwamp});
+    v("territory", a.territory, Range{0, 10000});
     // The stance is stored twice; reading keeps the later copy.
-    if (v.Saves()) v("stance", a.stance);
+    if (v.Saves()) v("stance", a.stance, Range{kStanceAttack, kStanceDefence});
     RegimentListFields(v, "regiments", a.regiments, false);
-    v.Queue("battle_record", a.battleRecord, [&](int result) { a.PushBattleRecord(result); });
+    // A battle ends 0, 1 or 2.
+    v.Queue("battle_record", a.battleRecord, [&](int result) { a.PushBattleRecord(result); }, Range{0, 2});
     v.Shown("territory_percent", a.territoryPercent);
     v.Shown("strategic_advantage", a.strategicAdvantage);
     v.Shown("ideology_weights", a.ideologyWeights);
@@ -117,8 +121,9 @@ void Fields(FieldVisitor& v, DevilKingdomState& d) {
     v.BeginList("leaders", static_cast<std::int32_t>(d.leaders.size()), false);
     for (Character*& leader : d.leaders) v.Person(nullptr, leader, PersonBook::kDemon);
     v.EndList();
-    v("strength", d.strength);
-    v("stance", d.frontStance);
+    // The realm falls below 5 only when it is beaten.
+    v("strength", d.strength, Range{5, kCounterMax});
+    v("stance", d.frontStance, Range{kStanceAttack, kStanceDefence});
     v.BeginList("fronts", static_cast<std::int32_t>(d.fronts.size()), false);
     for (RegimentList& front : d.fronts) RegimentListFields(v, nullptr, front, true);
     v.EndList();

@@ -19,30 +19,31 @@ FairyKingdomState& FairyKingdomState::Get() { return GameWorld::Current().fairy;
 FacilityState& FacilityState::Get() { return GameWorld::Current().facilities; }
 
 void Fields(FieldVisitor& v, MarshalState& m) {
-    v("age", m.age);
-    v("fame", m.fame);
-    v("influence", m.influence);
+    v("age", m.age, Range{0, kAgeMax});
+    v("fame", m.fame, Range{-kCounterMax, kCounterMax});
+    v("influence", m.influence, Range{-kMoneyMax, kMoneyMax});
     v("ties", m.relations);
 }
 
 void Fields(FieldVisitor& v, FinanceState& f) {
-    v("shares", f.shares);
-    v("treasury", f.treasury);
-    v("annual_budget", f.annualBudget);
-    v("military_rate", f.militaryRate);
-    v("revenue", f.revenue);
+    v("shares", f.shares, Range{0, 100});
+    v("treasury", f.treasury, Range{-kMoneyMax, kMoneyMax});
+    v("annual_budget", f.annualBudget, Range{-kMoneyMax, kMoneyMax});
+    v("military_rate", f.militaryRate, Range{0, 1e6});
+    v("revenue", f.revenue, Range{-kRevenueMax, kRevenueMax});
 }
 
 void Fields(FieldVisitor& v, FairyKingdomState& f) {
     v.Person("king", f.king, PersonBook::kFairy);
-    v("offset", f.sentimentOffset);
+    v("offset", f.sentimentOffset, Range{-kCounterMax, kCounterMax});
     v.IntFlags("flags", f.flags);
     v.Shown("sentiment", f.sentiment);
 }
 
 void Fields(FieldVisitor& v, FacilityState& f) {
-    v("academy", f.academy);
-    v("temple", f.temple);
+    // 0 none, 1 being built, 2 working, 3 closed.
+    v("academy", f.academy, Range{0, 3});
+    v("temple", f.temple, Range{0, 3});
 }
 
 const Tie* MarshalState::FindPersonal(int id) const {

@@ -10,9 +10,17 @@ WorldState& WorldState::Get() { return GameWorld::Current().state; }
 
 void Fields(FieldVisitor& v, WorldState& w) {
     v("day", w.day);
-    v("sub_tick", w.subTick);
-    // The day counter is written twice; reading keeps the second copy.
-    if (v.Saves()) v("day", w.day);
+    // Below the slowest speed's day: the speed may have been changed in the
+    // system window since the day began (the next frame starts a new day).
+    v("sub_tick", w.subTick, Range{0, 29});
+    // The day counter is written twice; reading keeps the second copy. An
+    // int32 in the file: a damaged one must not wrap to a day in the far
+    // future.
+    if (v.Saves()) {
+        std::int32_t day = static_cast<std::int32_t>(w.day);
+        v("day", day, Range{0, kLastDay});
+        w.day = static_cast<std::uint32_t>(day);
+    }
     v.Shown("date", w.dateText);
     v.Shown("running", w.running);
     v.Shown("time_stop", w.timeStop);

@@ -181,6 +181,7 @@ TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
         const char* what;
         std::string content;
     };
+    const size_t people = WorldState::Get().kingdom.size();
     const Case cases[] = {
         {"cut short", bytes.substr(0, bytes.size() / 2)},
         {"cut inside the settings", bytes.substr(0, 10)},
@@ -197,7 +198,7 @@ TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
         EXPECT_EQ(GameSetting::Get().saveFilePath, path) << k.what;
         EXPECT_EQ(GameSetting::Get().gameSpeed, 18) << k.what;
         EXPECT_FALSE(GameExit::Get().quit) << k.what << ": a damaged file does not stop the game";
-        EXPECT_TRUE(WorldState::Get().kingdom.empty()) << k.what << ": the half-read world is gone";
+        EXPECT_EQ(WorldState::Get().kingdom.size(), people) << k.what << ": the game in play stays, not the half-read one";
     }
 
     GameSetting::Get().saveFilePath = Slot("nothing_here.sav");

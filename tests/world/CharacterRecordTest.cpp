@@ -83,13 +83,14 @@ TEST_F(CharacterRecordTest, PeopleComeBackFromAFileAsTheyWere) {
     EXPECT_FALSE(GameExit::Get().quit);
 }
 
-TEST_F(CharacterRecordTest, AnUnknownRoleKindStopsWithCodeOneButKeepsTheFileInStep) {
+// A role kind outside 0..10 is damage in the file: the reader refuses it
+// (the load then refuses the file) instead of stopping the game.
+TEST_F(CharacterRecordTest, AnUnknownRoleKindMarksTheFileDamagedAndStopsNothing) {
     CharacterList people;
     people.push_back(std::make_unique<Character>(1));
     people.back()->SetRole(std::make_unique<CharacterClass>(11, 6));
     people.push_back(std::make_unique<Character>(2));
     people.back()->SetRole(std::make_unique<Merchant>());
-    people.back()->fullName = "後";
     const std::string file = data_.Base() + "/odd.sav";
     {
         BinaryWriter out(file);
@@ -99,11 +100,10 @@ TEST_F(CharacterRecordTest, AnUnknownRoleKindStopsWithCodeOneButKeepsTheFileInSt
     CharacterList read;
     BinaryReader in(file);
     ReadCharacterList(in, read);
-    EXPECT_TRUE(GameExit::Get().quit);
-    EXPECT_EQ(GameExit::Get().code, 1);
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[1]->fullName, "後");
-    EXPECT_EQ(read[1]->RoleKind(), kRoleMerchant);
+    EXPECT_FALSE(GameExit::Get().quit);
+    EXPECT_FALSE(in.Good());
+    EXPECT_EQ(in.Problem(), "role 11 is outside 0..10");
+    EXPECT_TRUE(read.empty()) << "nothing half-read joins the list";
 }
 
 }  // namespace

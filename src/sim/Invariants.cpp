@@ -1,4 +1,4 @@
-#include "app/Invariants.h"
+#include "sim/Invariants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +31,19 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 std::string InvariantChecker::Check() {
-    for (std::string problem : {CheckNumbers(), CheckPeople(), CheckEvents(), CheckRealm()})
-        if (!problem.empty()) return problem;
-    return {};
+    // In this order: the realm's checks use the people found by id.
+    std::string problem;
+    if (!(problem = CheckNumbers()).empty())
+        lastArea_ = Area::kNumbers;
+    else if (!(problem = CheckPeople()).empty())
+        lastArea_ = Area::kPeople;
+    else if (!(problem = CheckEvents()).empty())
+        lastArea_ = Area::kEvents;
+    else if (!(problem = CheckRealm()).empty())
+        lastArea_ = Area::kRealm;
+    else
+        lastArea_ = Area::kNone;
+    return problem;
 }
 
 std::string InvariantChecker::CheckNumbers() const {
@@ -49,8 +59,11 @@ std::string InvariantChecker::CheckNumbers() const {
 std::string InvariantChecker::CheckPeople() {
     const WorldState& w = WorldState::Get();
     byId_.clear();
+    kingdomIds_.clear();
     for (const CharacterList* list : w.AllLists()) {
+        const bool kingdom = list == &w.kingdom || list == &w.departed || list == &w.children;
         for (const auto& c : *list) {
+            if (kingdom) kingdomIds_.insert(c->id);
             const auto [at, fresh] = byId_.emplace(c->id, c.get());
             if (fresh) continue;
             if (at->second == c.get()) return Describe(*c) + " is in two lists";
@@ -76,6 +89,11 @@ std::string InvariantChecker::CheckPeople() {
                 before->second = c->knowledge;
             }
             for (const Tie& t : c->ties) {
+                // The kingdom's people are looked up by id among the kingdom's
+                // lists; one missing there stops the game when a rule asks.
+                if (!kingdomIds_.count(t.id))
+                    return Describe(*c) + " has a tie to character " + std::to_string(t.id) +
+                           ", who is not among the kingdom's people";
                 if (t.kind != kTieSpouse) continue;
                 const auto spouse = byId_.find(t.id);
                 if (spouse == byId_.end()) return Describe(*c) + " is married to a character in no list";
@@ -94,6 +112,8 @@ std::string InvariantChecker::CheckFamily() const {
     const WorldState& w = WorldState::Get();
     int wives = 0;
     for (const Tie& t : MarshalState::Get().relations) {
+        if (!kingdomIds_.count(t.id))
+            return "the player has a tie to character " + std::to_string(t.id) + ", who is not among the kingdom's people";
         if (t.kind != kTieMarshalSpouse) continue;
         ++wives;
         const auto found = byId_.find(t.id);

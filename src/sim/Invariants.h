@@ -1,18 +1,25 @@
 // The world's invariants, checked after every day by --check-invariants so
-// that long unattended runs catch the first day anything goes wrong.
+// that long unattended runs catch the first day anything goes wrong, and on
+// every loaded game before it is played: a file that breaks one is refused.
 #pragma once
 
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "world/Character.h"
 
 class InvariantChecker {
 public:
+    // Which records the first broken invariant is about.
+    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm };
+
     // Checks the whole world. Returns an empty string when all holds, else
     // a description of the first broken invariant.
     std::string Check();
+    // The records of the last broken invariant found; kNone when all held.
+    Area LastArea() const { return lastArea_; }
 
 private:
     std::string CheckNumbers() const;
@@ -27,4 +34,8 @@ private:
     // Everyone by id, rebuilt at each check; kept as a member so a long run
     // does not allocate it afresh every day.
     std::unordered_map<int, const Character*> byId_;
+    // The ids of the kingdom, departed and children lists, where the rules
+    // look up the people a tie names.
+    std::unordered_set<int> kingdomIds_;
+    Area lastArea_ = Area::kNone;
 };

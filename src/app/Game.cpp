@@ -18,6 +18,7 @@
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
+#include "sim/SaveGame.h"
 #include "ui/Input.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
@@ -121,6 +122,7 @@ int RunGame(const Options& given) {
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
 
     SetStartDirectory(root);
+    RemoveStaleSaveFiles();
     MakeColorTable();
     InstallFonts();
     Input().Reset();

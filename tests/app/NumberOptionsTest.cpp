@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "app/Automation.h"
+#include "support/CommandLine.h"
 #include "world/GameSetting.h"
 
 namespace {
-
-bool Parse(std::vector<std::string> args, Options& options, std::string& message) {
-    args.insert(args.begin(), "vantor-keep");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    bool help = false;
-    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options, message, help);
-}
 
 TEST(NumberOptions, OutOfRangeOrNotWholeValuesAreRefusedWithWhatIsExpected) {
     struct Case {
@@ -52,7 +45,7 @@ TEST(NumberOptions, OutOfRangeOrNotWholeValuesAreRefusedWithWhatIsExpected) {
     for (const Case& k : cases) {
         Options options;
         std::string message;
-        const bool ok = Parse(k.args, options, message);
+        const bool ok = ParseCommandLine(k.args, options, message);
         const std::string line = k.args[0] + " " + k.args[1];
         if (!k.expected) {
             EXPECT_TRUE(ok) << line << ": " << message;
@@ -65,10 +58,9 @@ TEST(NumberOptions, OutOfRangeOrNotWholeValuesAreRefusedWithWhatIsExpected) {
     // The accepted values arrive as written.
     Options options;
     std::string message;
-    ASSERT_TRUE(Parse({"--seed", "18446744073709551615", "--frames", "1000", "--until-day", "4294967295",
-                       "--screenshot", "a@b.png@12"},
-                      options, message))
-        << message;
+    const std::vector<std::string> args{"--seed",        "18446744073709551615", "--frames", "1000",
+                                        "--until-day",   "4294967295",           "--screenshot", "a@b.png@12"};
+    ASSERT_TRUE(ParseCommandLine(args, options, message)) << message;
     EXPECT_EQ(options.seed, 18446744073709551615ull);
     EXPECT_EQ(options.frames, 1000);
     EXPECT_EQ(options.untilDay, 4294967295L);

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -11,19 +14,38 @@
 
 namespace {
 
+// The whole-number options: decimal digits only (a minus sign where the
+// range has room for one), the whole word, inside the range. A value out of
+// the type's range fails instead of wrapping, and "1e3", "0x10", "+5" and
+// " 5" fail instead of being read as something else.
+template <class T>
+bool ParseWhole(const std::string& word, T min, T max, T& value) {
+    T parsed{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
+    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
+
+// `what` names the number for the message: "a whole number of frames".
+template <class T>
+bool ParseWholeOption(const std::string& option, const std::string& word, T min, T max, const std::string& what,
+                      T& value, std::string& message) {
+    if (ParseWhole(word, min, max, value)) return true;
+    message = option + ": expected " + what + " from " + std::to_string(min) + " to " + std::to_string(max) + ", got '" +
+              word + "'";
+    return false;
+}
+
 bool ParseScreenshot(const std::string& spec, ScreenshotRequest& out) {
     const auto at = spec.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= spec.size()) return false;
-    try {
-        size_t used = 0;
-        const long frame = std::stol(spec.substr(at + 1), &used);
-        if (used != spec.size() - at - 1 || frame < 0) return false;
-        out.path = spec.substr(0, at);
-        out.frame = frame;
-        return true;
-    } catch (...) {
-        return false;
-    }
+    if (at == std::string::npos || at == 0) return false;
+    long frame = 0;
+    if (!ParseWhole(spec.substr(at + 1), 0L, LONG_MAX, frame)) return false;
+    out.path = spec.substr(0, at);
+    out.frame = frame;
+    return true;
 }
 
 bool ParseInt(const std::string& word, long& value) {
@@ -60,16 +82,14 @@ bool ParseKey(const std::string& word, int& key) {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown) {
     helpShown = false;
     CLI::App app{"Vantor Keep"};
-    std::uint64_t seed = 0;
-    long frames = 0;
+    // The numbers are taken as words and read below, all by one parser.
+    std::string seed, frames, loadSlot, untilDay;
     std::vector<std::string> shots;
     app.add_flag("--headless", options.headless, "draw off-screen, no window, no pacing");
-    auto* seedOpt = app.add_option("--seed", seed, "fix every random draw");
-    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    auto* seedOpt = app.add_option("--seed", seed, "fix every random draw (0 to 18446744073709551615)");
+    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames");
     app.add_flag("--new-game", options.newGame, "skip the title and settings: start a new game");
-    int loadSlot = 0;
-    auto* loadOpt = app.add_option("--load", loadSlot, "skip the title: load save slot N (1..5)")
-                        ->check(CLI::Range(1, 5));
+    auto* loadOpt = app.add_option("--load", loadSlot, "skip the title: load save slot N (1..5)");
     app.add_flag("--run", options.run, "let time run when the game scene starts");
     app.add_flag("--no-draw", options.noDraw, "headless only: skip drawing");
     app.add_option("--root", options.root, "the start directory (holding data/)");
@@ -92,9 +112,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
                    "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance");
     std::vector<std::string> settings;
     app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
-    long untilDay = 0;
-    auto* untilOpt = app.add_option("--until-day", untilDay, "stop when the day counter reaches D")
-                         ->check(CLI::NonNegativeNumber);
+    auto* untilOpt = app.add_option("--until-day", untilDay, "stop when the day counter reaches D");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -105,20 +123,40 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = e.what();
         return false;
     }
-    if (*seedOpt) options.seed = seed;
+    if (*seedOpt) {
+        std::uint64_t value = 0;
+        if (!ParseWholeOption("--seed", seed, std::uint64_t{0}, UINT64_MAX, "a whole number", value, message))
+            return false;
+        options.seed = value;
+    }
+    if (*framesOpt) {
+        long value = 0;
+        if (!ParseWholeOption("--frames", frames, 0L, LONG_MAX, "a whole number of frames", value, message))
+            return false;
+        options.frames = value;
+    }
     if (*loadOpt) {
+        int value = 0;
+        if (!ParseWholeOption("--load", loadSlot, 1, 5, "a save slot", value, message)) return false;
         if (options.newGame) {
             message = "--load and --new-game cannot be used together";
             return false;
         }
-        options.loadSlot = loadSlot;
+        options.loadSlot = value;
+    }
+    if (*untilOpt) {
+        // The day counter is 32 bits: a later day never comes.
+        long value = 0;
+        if (!ParseWholeOption("--until-day", untilDay, 0L, static_cast<long>(UINT32_MAX), "a day counter", value,
+                              message))
+            return false;
+        options.untilDay = value;
     }
     if (*autoplayOpt) {
         options.autoplay = true;
         options.autoplayOrders = autoplayMode == "orders";
         options.autoplaySensible = autoplayMode == "sensible";
     }
-    if (*untilOpt) options.untilDay = untilDay;
     for (const auto& s : settings) {
         const auto eq = s.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -132,11 +170,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         GameSetting::Get() = saved;
         if (!ok) return false;
     }
-    if (*framesOpt) options.frames = frames;
     for (const auto& s : shots) {
         ScreenshotRequest r;
         if (!ParseScreenshot(s, r)) {
-            message = "--screenshot: expected FILE@FRAME, got '" + s + "'";
+            message = "--screenshot: expected FILE@FRAME with a whole number of frames from 0, got '" + s + "'";
             return false;
         }
         options.screenshots.push_back(r);
@@ -162,7 +199,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
 bool ApplySetting(const std::string& name, const std::string& value, std::string& message) {
     GameSetting& s = GameSetting::Get();
     long v = 0;
-    const bool numeric = ParseInt(value, v);
+    const bool numeric = ParseWhole(value, LONG_MIN, LONG_MAX, v);
     auto oneOf = [&](std::initializer_list<long> allowed, int& field) {
         for (long a : allowed)
             if (numeric && v == a) {
@@ -176,14 +213,11 @@ bool ApplySetting(const std::string& name, const std::string& value, std::string
     if (name == "game_speed") return oneOf({12, 18, 24, 30}, s.gameSpeed);
     if (name == "difficulty") return oneOf({0, 1, 2, 3, 4}, s.difficulty);
     if (name == "autosave_span") return oneOf({0, 30, 90, 180, 360}, s.autosaveSpan);
-    if (name == "king_temperament" || name == "version") {
-        if (!numeric) {
-            message = "--setting " + name + ": '" + value + "' is not a number";
-            return false;
-        }
-        (name == "version" ? s.version : s.kingTemperament) = static_cast<int>(v);
-        return true;
-    }
+    // The king's temperament picks a column of the generation tables.
+    if (name == "king_temperament")
+        return ParseWholeOption("--setting king_temperament", value, 0, 3, "a temperament", s.kingTemperament, message);
+    if (name == "version")
+        return ParseWholeOption("--setting version", value, INT_MIN, INT_MAX, "a whole number", s.version, message);
     if (name == "stop_on_report") {
         if (value == "1" || value == "true") s.stopOnReport = true;
         else if (value == "0" || value == "false") s.stopOnReport = false;
@@ -194,11 +228,10 @@ bool ApplySetting(const std::string& name, const std::string& value, std::string
         return true;
     }
     if (name == "save_path") {
-        for (int slot = 1; slot <= 5; ++slot)
-            if (value == "data/save/savedata" + std::to_string(slot) + ".sav") {
-                s.saveFilePath = value;
-                return true;
-            }
+        if (SaveSlotOf(value) != 0) {
+            s.saveFilePath = value;
+            return true;
+        }
         message = "--setting save_path: expected data/save/savedata1.sav .. savedata5.sav";
         return false;
     }

@@ -18,6 +18,7 @@
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
+#include "sim/SaveGame.h"
 #include "ui/Input.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
@@ -121,17 +122,18 @@ int RunGame(const Options& given) {
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
 
     SetStartDirectory(root);
+    RemoveStaleSaveFiles();
     MakeColorTable();
     InstallFonts();
     Input().Reset();
 
     SceneMng& scenes = SceneMng::Get();
-    NameLists::Get().Load();
-    RegimentSpecTable::Get().Load();
+    // The first list found broken stops the game; one message is enough.
+    if (NameLists::Get().Load()) RegimentSpecTable::Get().Load();
     WorldState::Get().RebuildDateText();
 
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
-    if (options.loadSlot) RequestLoad("data/save/savedata" + std::to_string(*options.loadSlot) + ".sav");
+    if (options.loadSlot) RequestLoad(SaveSlotPath(*options.loadSlot));
 
     Autoplayer autoplayer(seed);
     InvariantChecker invariants;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -151,6 +153,32 @@ std::string ExecutableDir();
 // A modal message box with an empty caption and an OK button. The text also
 // goes to standard error, and only there in headless mode or before Init.
 void ShowMessageBox(const std::string& text);
+// The single steps of writing a file in the place of another, so that a
+// power cut leaves the old file or the new one and never an empty or a half
+// one. The caller orders the steps (world/FileReplace.h); a test can put a
+// recorder, or a disk that fails on cue, between the two. Each step gives
+// the system's error, empty on success.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // A file that is not there is no error; a folder is one (it is never
+    // removed in a file's stead).
+    virtual std::error_code RemoveFile(const std::string& path) = 0;
+    // Creates `path` for writing; fails when anything is there already, so a
+    // link left in its place is never followed.
+    virtual std::error_code CreateNewFile(const std::string& path, int& handle) = 0;
+    virtual std::error_code WriteFile(int handle, std::string_view bytes) = 0;
+    // Returns once what was written is on the disk.
+    virtual std::error_code SyncFile(int handle) = 0;
+    virtual std::error_code CloseFile(int handle) = 0;
+    // Puts `from` in the place of `to` in one step; both in one folder.
+    virtual std::error_code RenameFile(const std::string& from, const std::string& to) = 0;
+    // Returns once the folder's entries (a rename into it) are on the disk.
+    virtual std::error_code SyncFolder(const std::string& folder) = 0;
+};
+// The machine's own files.
+FileSystem& RealFileSystem();
+
 // Stops the program at once with "vantor-keep: <why>" on standard error:
 // for a fault in the program itself (a part used before it was set up),
 // never for bad data, which the player is told about and survives.

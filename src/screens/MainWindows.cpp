@@ -100,8 +100,8 @@ void StartMainWindow::Init() {
     AddText(*this, "ver " + std::to_string(GameSetting::Get().version), fonts.size12, Colors().skyBlue, 500, 218);
 
     AddCentredEntry(*this, "New Game", fonts.size24, 400, 300, 24, std::make_unique<SettingGameEffect>());
-    for (int slot = 1; slot <= 5; ++slot) {
-        const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+        const std::string path = SaveSlotPath(slot);
         const double y = 345 + 30 * (slot - 1);
         Object* entry = AddCentredEntry(*this, "Load Game " + std::to_string(slot), fonts.size24, 400, y, 24,
                                         std::make_unique<LoadFileEffect>(path));
@@ -141,8 +141,8 @@ void AddSettingGroups(Window& window) {
 
 void AddSystemEntries(Window& window) {
     AddText(window, "セーブスロット選択", Font14(), White(), 6, 285);
-    for (int slot = 1; slot <= 5; ++slot) {
-        const std::string path = "data/save/savedata" + std::to_string(slot) + ".sav";
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+        const std::string path = SaveSlotPath(slot);
         auto option = std::make_unique<SelectSaveSlotObj>(path);
         option->label = "スロット" + std::to_string(slot);
         option->FitWidth();

@@ -1,7 +1,7 @@
 #include "sim/SaveGame.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +20,7 @@
 #include "world/CharacterMng.h"
 #include "world/CharacterRecord.h"
 #include "world/Fields.h"
+#include "world/FileReplace.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
 #include "world/RealmRecords.h"
@@ -75,38 +76,65 @@ std::string InvariantPart(InvariantChecker::Area area) {
 
 }  // namespace
 
-bool SaveGame() {
-    namespace fs = std::filesystem;
+namespace {
+
+// "スロット3" for the third slot's file, as the system window names it; the
+// path itself for any other.
+std::string SlotName(const std::string& path) {
+    const int slot = SaveSlotOf(path);
+    return slot != 0 ? "スロット" + std::to_string(slot) : path;
+}
+
+// What the player can do something about, in the player's words.
+std::string FailureReason(const FileReplaceFailure& failure) {
+    const std::error_code& e = failure.error;
+    if (failure.step == FileStep::SyncFolder) return "ディスクに書き込まれたか確かめられませんでした。";
+    if (e == std::errc::no_space_on_device || e.value() == EDQUOT) return "ディスクの空きが足りません。";
+    if (e == std::errc::read_only_file_system) return "書き込みのできないディスクです。";
+    if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted)
+        return "セーブフォルダに書き込む権限がありません。";
+    if (e == std::errc::no_such_file_or_directory) return "セーブフォルダがありません。";
+    if (e == std::errc::not_a_directory) return "セーブフォルダの場所にファイルがあります。";
+    if (e == std::errc::is_a_directory || e == std::errc::directory_not_empty)
+        return failure.step == FileStep::Rename ? "セーブファイルの場所にフォルダがあります。"
+                                                : "一時ファイルの場所にフォルダがあります。";
+    return "ファイルを書き込めませんでした。";
+}
+
+}  // namespace
+
+bool SaveGame(platform::FileSystem& files) {
     const std::string path = GameSetting::Get().saveFilePath;
-    const std::string partial = path + ".part";
-    {
-        BinaryWriter out(partial);
-        if (!out.IsOpen()) return false;
-        Save(out, GameSetting::Get());
-        WriteWorld(out);
-        Save(out, MarshalState::Get());
-        Save(out, FinanceState::Get());
-        WriteResearch(out);
-        Save(out, FacilityState::Get());
-        WriteCentral(out);
-        WriteAreas(out);
-        WriteDemonRealm(out);
-        Save(out, FairyKingdomState::Get());
-        EventMng::Get().Write(out);
-        if (!out.Close()) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, path, error);
-    if (error) {
-        fs::remove(partial, error);
+    BinaryWriter out;
+    Save(out, GameSetting::Get());
+    WriteWorld(out);
+    Save(out, MarshalState::Get());
+    Save(out, FinanceState::Get());
+    WriteResearch(out);
+    Save(out, FacilityState::Get());
+    WriteCentral(out);
+    WriteAreas(out);
+    WriteDemonRealm(out);
+    Save(out, FairyKingdomState::Get());
+    EventMng::Get().Write(out);
+    FileReplaceFailure failure;
+    if (!ReplaceFile(path, out.Bytes(), failure, files)) {
+        // The player believed the game saved unless told; the detail is for
+        // a bug report.
+        std::cerr << "vantor-keep: cannot save to " << path << ": " << failure.Describe() << '\n';
+        Reports::Raise(1, SlotName(path) + "にセーブできませんでした。\n" + FailureReason(failure));
         return false;
     }
     Reports::Raise(0, "セーブしました。");
     return true;
+}
+
+void RemoveStaleSaveFiles(platform::FileSystem& files) {
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+        const std::string temporary = TemporaryPathFor(SaveSlotPath(slot));
+        if (auto error = files.RemoveFile(temporary))
+            std::cerr << "vantor-keep: cannot remove " << temporary << ": " << error.message() << '\n';
+    }
 }
 
 bool LoadGame(LoadFailure& failure) {
@@ -221,13 +249,6 @@ SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
 namespace {
 
 std::optional<std::string> g_slotBeforeLoad;
-
-// "スロット3" for the third slot's file; the path itself for any other.
-std::string SlotName(const std::string& path) {
-    for (int slot = 1; slot <= 5; ++slot)
-        if (path == "data/save/savedata" + std::to_string(slot) + ".sav") return "スロット" + std::to_string(slot);
-    return path;
-}
 
 }  // namespace
 

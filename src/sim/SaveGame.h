@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Platform.h"
+
 // Writes the game to the file the settings name. The file is written beside
-// the slot first and moved over it only once complete, so a failed save
-// leaves the old one intact. Reports "セーブしました。" on success; a file
-// that cannot be written is passed over in silence. False when nothing was
-// saved.
-bool SaveGame();
+// the slot, put on the disk and only then moved over the slot, so a failed
+// save, a killed program or a power cut leaves the old one intact. Reports
+// "セーブしました。", or that the slot could not be saved and why (the
+// detail goes to standard error); the game goes on either way. False when
+// nothing was saved.
+bool SaveGame(platform::FileSystem& files = platform::RealFileSystem());
+// Removes what saves killed half-way left beside the five slots; at start,
+// when no save of this game can be under way.
+void RemoveStaleSaveFiles(platform::FileSystem& files = platform::RealFileSystem());
 
 // Why a load was refused: the part of the file found damaged, as the
 // player is told of it ("人物", "イベント", ...), and the technical detail

@@ -21,6 +21,10 @@ bool BinaryWriter::Close() {
 }
 
 void BinaryWriter::WriteRaw(const void* data, size_t size) {
+    if (inMemory_) {
+        bytes_.append(static_cast<const char*>(data), size);
+        return;
+    }
     if (!file_ || size == 0) return;
     if (std::fwrite(data, 1, size, file_) != size) good_ = false;
 }

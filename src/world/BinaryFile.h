@@ -8,15 +8,19 @@
 
 class BinaryWriter {
 public:
+    // Writes into memory; Bytes() holds the file (a save, written whole with
+    // ReplaceFile).
+    BinaryWriter() : inMemory_(true) {}
     explicit BinaryWriter(const std::string& path);
     ~BinaryWriter();
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_ != nullptr || inMemory_; }
     // False once any write failed (disk full, closed file).
-    bool Good() const { return file_ != nullptr && good_; }
+    bool Good() const { return IsOpen() && good_; }
     bool Close();
+    const std::string& Bytes() const { return bytes_; }
 
     void WriteInt(std::int32_t value);
     void WriteReal(double value);
@@ -28,6 +32,8 @@ public:
 private:
     void WriteRaw(const void* data, size_t size);
     std::FILE* file_ = nullptr;
+    bool inMemory_ = false;
+    std::string bytes_;
     bool good_ = true;
 };
 

@@ -115,14 +115,14 @@ bool NameLists::Load(const std::string& base) {
         const std::string key = fields.size() >= 2 ? TrimBlanks(fields[1]) : std::string();
         if (key.empty()) {
             platform::ShowMessageBox(std::string(kFamilyFile) + "にエラーがあります。");
-            GameExit::QuitKeepCode(std::string(kFamilyFile) + ": a line without its origin key");
+            GameExit::Quit(kExitFamilyNameList, std::string(kFamilyFile) + ": a line without its origin key");
             return false;
         }
         families_.push_back(FamilyName{fields[0], NamingGroupOfKey(key)});
     }
     if (families_.empty()) {
         platform::ShowMessageBox(std::string(kFamilyFile) + "に名字がありません。");
-        GameExit::QuitKeepCode(std::string(kFamilyFile) + " holds no family name");
+        GameExit::Quit(kExitFamilyNameList, std::string(kFamilyFile) + " holds no family name");
         return false;
     }
 
@@ -136,7 +136,8 @@ bool NameLists::Load(const std::string& base) {
 
     ReadListFile(Under(base, kMonsterFile), lines);
     if (lines.size() < leaders_.size()) {
-        GameExit::QuitKeepCode(std::string(kMonsterFile) + " holds fewer than five names");
+        platform::ShowMessageBox(std::string(kMonsterFile) + "に名前が5つありません。");
+        GameExit::Quit(kExitMonsterNameList, std::string(kMonsterFile) + " holds fewer than five names");
         return false;
     }
     for (size_t i = 0; i < leaders_.size(); ++i) leaders_[i] = lines[i];
@@ -168,7 +169,13 @@ bool RegimentSpecTable::Load(const std::string& base) {
     rows_ = {};
     rowsRead_ = 0;
     std::vector<std::string> lines;
-    if (!ReadListFile(Under(base, kSpecFile), lines, true)) return false;
+    // Without the table every regiment would fight at nothing: melee,
+    // shooting and defence all 0.
+    if (!ReadListFile(Under(base, kSpecFile), lines, true)) {
+        platform::ShowMessageBox(std::string(kSpecFile) + "がありません。");
+        GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " cannot be opened");
+        return false;
+    }
     for (size_t i = 1; i < lines.size() && rowsRead_ < kRowCount; ++i) {
         auto fields = SplitCommas(lines[i]);
         fields.resize(12);
@@ -184,6 +191,11 @@ bool RegimentSpecTable::Load(const std::string& base) {
         row.rearWeight = ToReal(fields[9]);
         row.deploymentRule = ToInt(fields[10]);
         row.deploymentThreshold = ToInt(fields[11]);
+    }
+    if (rowsRead_ == 0) {
+        platform::ShowMessageBox(std::string(kSpecFile) + "に連隊の諸元がありません。");
+        GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " holds no rows");
+        return false;
     }
     return true;
 }

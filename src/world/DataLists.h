@@ -35,7 +35,7 @@ public:
 
     // Reads every list below `base` (the start folder when empty). A family
     // line without its key, an empty family list or a monster list shorter
-    // than five lines ends the game in order; false then.
+    // than five lines ends the game in order with its exit code; false then.
     bool Load(const std::string& base = {});
 
     // Picks a family name row; an empty list gives an empty name of group 5
@@ -83,7 +83,8 @@ public:
     static RegimentSpecTable& Get();
 
     // Reads data/list/regimentspec.csv: a header line, then up to 52 rows.
-    // Rows the file does not reach stay empty; false when it cannot be opened.
+    // Rows the file does not reach stay empty. A file that cannot be opened
+    // or holds no row ends the game in order with its exit code; false then.
     bool Load(const std::string& base = {});
     // Row by index; an index outside the table gives an empty row.
     const RegimentSpecRow& Row(int index) const;

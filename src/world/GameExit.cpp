@@ -11,9 +11,3 @@ void GameExit::Quit(int exitCode, const std::string& why) {
     e.code = exitCode;
     if (e.reason.empty()) e.reason = why;
 }
-
-void GameExit::QuitKeepCode(const std::string& why) {
-    GameExit& e = Get();
-    e.quit = true;
-    if (e.reason.empty()) e.reason = why;
-}

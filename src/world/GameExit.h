@@ -6,6 +6,14 @@
 
 #include <string>
 
+// A data file the game cannot do without is missing or broken: the player
+// is told which, and the exit code says it to a script. The world's own
+// codes are 1-7 and 10, the title's exit entry 11.
+constexpr int kExitFamilyNameList = 12;
+constexpr int kExitMonsterNameList = 13;
+constexpr int kExitPortraitFolder = 14;
+constexpr int kExitRegimentSpecTable = 15;
+
 struct GameExit {
     bool quit = false;
     int code = 0;
@@ -14,7 +22,5 @@ struct GameExit {
     static GameExit& Get();
     // Stops the game with `exitCode`.
     static void Quit(int exitCode, const std::string& why = {});
-    // Stops the game, leaving the exit code as it is.
-    static void QuitKeepCode(const std::string& why = {});
     void Reset() { *this = GameExit(); }
 };

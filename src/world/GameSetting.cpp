@@ -23,3 +23,11 @@ void Fields(FieldVisitor& v, GameSetting& s) {
 void GameSetting::Write(BinaryWriter& out) const { Save(out, *this); }
 
 void GameSetting::Read(BinaryReader& in) { Load(in, *this); }
+
+std::string SaveSlotPath(int slot) { return "data/save/savedata" + std::to_string(slot) + ".sav"; }
+
+int SaveSlotOf(const std::string& path) {
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot)
+        if (path == SaveSlotPath(slot)) return slot;
+    return 0;
+}

@@ -23,6 +23,12 @@ struct GameSetting {
     void Read(BinaryReader& in);
 };
 
+// The five save slots, 1..5, and their files ("data/save/savedata1.sav" …).
+constexpr int kSaveSlotCount = 5;
+std::string SaveSlotPath(int slot);
+// The slot whose file `path` is; 0 for any other path.
+int SaveSlotOf(const std::string& path);
+
 class FieldVisitor;
 // The settings open the save file.
 void Fields(FieldVisitor& v, GameSetting& s);

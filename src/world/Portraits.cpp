@@ -98,7 +98,7 @@ bool PortraitStore::Pick(int namingGroup, int sex, std::string& file, int& pictu
         if (!reportedEmpty_[static_cast<size_t>(folder)]) {
             reportedEmpty_[static_cast<size_t>(folder)] = true;
             platform::ShowMessageBox(FolderPath(folder) + "に肖像画がありません。");
-            GameExit::QuitKeepCode(FolderPath(folder) + " holds no portrait");
+            GameExit::Quit(kExitPortraitFolder, FolderPath(folder) + " holds no portrait");
         }
         file.clear();
         picture = platform::kInvalidHandle;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Automation.h"
+#include "support/CommandLine.h"
 #include "app/Autoplay.h"
 #include "app/SensiblePlayer.h"
 #include "sim/Choices.h"
@@ -20,14 +21,6 @@
 #include "world/WorldState.h"
 
 namespace {
-
-bool Parse(std::vector<std::string> args, Options& options, std::string& message) {
-    args.insert(args.begin(), "vantor-keep");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    bool help = false;
-    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options, message, help);
-}
 
 TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
     // The requested mode outlives the test; later runs in this process start passive.
@@ -51,7 +44,7 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
     for (const Case& k : cases) {
         Options options;
         std::string message;
-        const bool ok = Parse(k.args, options, message);
+        const bool ok = ParseCommandLine(k.args, options, message);
         const std::string what = k.args.empty() ? "(none)" : k.args.front();
         ASSERT_EQ(ok, k.ok) << what << ": " << message;
         if (!ok) continue;

@@ -81,27 +81,43 @@ TEST_F(DataListsTest, ListsAreReadIntoUtf8ByOriginAndSex) {
     EXPECT_EQ(names.LeaderNames()[4], "妖精王");
 }
 
+// Each broken list stops the game with an exit code of its own, never 0,
+// and names the file.
 TEST_F(DataListsTest, BadListsEndTheGameInOrder) {
     struct Case {
         const char* file;
         std::string content;
         const char* named;
+        int code;
     };
+    const std::string specHeader = Utf8ToCp932("番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値\r\n");
     const Case cases[] = {
-        {"data/list/familynamelist.csv", Utf8ToCp932("佐藤,JAPAN\r\n鈴木\r\n"), "familynamelist.csv"},
-        {"data/list/familynamelist.csv", Utf8ToCp932("鈴木,\r\n"), "familynamelist.csv"},
-        {"data/list/familynamelist.csv", "", "familynamelist.csv"},
-        {"data/list/monsternamelist.csv", Utf8ToCp932("魔王\r\n龍王\r\n伯爵\r\n獣王\r\n"), "monsternamelist.csv"},
+        {"data/list/familynamelist.csv", Utf8ToCp932("佐藤,JAPAN\r\n鈴木\r\n"), "familynamelist.csv", 12},
+        {"data/list/familynamelist.csv", Utf8ToCp932("鈴木,\r\n"), "familynamelist.csv", 12},
+        {"data/list/familynamelist.csv", "", "familynamelist.csv", 12},
+        {"data/list/monsternamelist.csv", Utf8ToCp932("魔王\r\n龍王\r\n伯爵\r\n獣王\r\n"), "monsternamelist.csv", 13},
+        {"data/list/regimentspec.csv", specHeader, "regimentspec.csv", 15},
+        {"data/list/regimentspec.csv", "", "regimentspec.csv", 15},
+        {"no such file: data/list/regimentspec.csv", "", "regimentspec.csv", 15},
     };
     for (const Case& k : cases) {
         GameExit::Get().Reset();
         WriteLists();
-        data_.Write(k.file, k.content);
-        EXPECT_FALSE(NameLists::Get().Load(data_.Base())) << k.file;
-        EXPECT_TRUE(GameExit::Get().quit);
-        EXPECT_EQ(GameExit::Get().code, 0);
+        const bool spec = std::string(k.named) == "regimentspec.csv";
+        if (spec) data_.Write("data/list/regimentspec.csv", specHeader + "0,NONE,1,200,400,0,10,15,1.00,0.5,1,0\r\n");
+        if (std::string(k.file).rfind("no such file", 0) == 0)
+            std::remove((data_.Base() + "/data/list/regimentspec.csv").c_str());
+        else
+            data_.Write(k.file, k.content);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(spec ? RegimentSpecTable::Get().Load(data_.Base()) : NameLists::Get().Load(data_.Base())) << k.file;
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(GameExit::Get().quit) << k.file;
+        EXPECT_EQ(GameExit::Get().code, k.code) << k.file;
         EXPECT_NE(GameExit::Get().reason.find(k.named), std::string::npos) << GameExit::Get().reason;
+        EXPECT_NE(told.find(k.named), std::string::npos) << k.file << ": the player is told which file: " << told;
     }
+    GameExit::Get().Reset();
 }
 
 TEST_F(DataListsTest, TheSpecTableSkipsItsHeaderAndLeavesUnreadRowsEmpty) {

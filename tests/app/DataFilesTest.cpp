@@ -1,0 +1,98 @@
+// The game run as a player starts it, on a data folder with one file
+// broken: it must say which and stop with that file's own exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("vk_data_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        // The lists are copied to be spoiled; the pictures and the font are
+        // the build's own, reached through links, folder by folder.
+        const fs::path data = fs::path(VK_TEST_BINARY_DIR) / "data";
+        fs::create_directories(root_ / "data/graph");
+        fs::create_directories(root_ / "data/save");
+        fs::copy(data / "list", root_ / "data/list", fs::copy_options::recursive);
+        fs::create_directory_symlink(data / "font", root_ / "data/font");
+        for (const auto& entry : fs::directory_iterator(data / "graph"))
+            fs::create_directory_symlink(entry.path(), root_ / "data/graph" / entry.path().filename());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    // A new game for a few frames; the exit code, and standard error in `told`.
+    int Run(std::string& told) const {
+        const fs::path log = root_ / "stderr.txt";
+        const std::string cmd = BuildPath("vantor-keep") + " --headless --no-draw --seed 3 --new-game --frames 60 --root " +
+                                root_.string() + " >/dev/null 2>" + log.string();
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(log);
+        told.assign(std::istreambuf_iterator<char>(in), {});
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void Replace(const std::string& relative, const std::string& bytes) const {
+        std::ofstream(root_ / relative, std::ios::binary) << bytes;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(DataFilesTest, ABrokenDataFileIsNamedAndEndsTheGameWithItsOwnCode) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        int code;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no regiment spec table", [&] { fs::remove(root_ / "data/list/regimentspec.csv"); }, 15, "regimentspec.csv"},
+        {"no family names", [&] { fs::remove(root_ / "data/list/familynamelist.csv"); }, 12, "familynamelist.csv"},
+        {"a family name without its origin", [&] { Replace("data/list/familynamelist.csv", "Smith\r\n"); }, 12,
+         "familynamelist.csv"},
+        {"four monster names", [&] { Replace("data/list/monsternamelist.csv", "a\r\nb\r\nc\r\nd\r\n"); }, 13,
+         "monsternamelist.csv"},
+        {"an empty portrait folder",
+         [&] {
+             fs::remove(root_ / "data/graph/eastM");
+             fs::create_directory(root_ / "data/graph/eastM");
+         },
+         14, "data/graph/eastM"},
+    };
+    for (const Case& k : cases) {
+        TearDown();
+        SetUp();
+        k.spoil();
+        std::string told;
+        EXPECT_EQ(Run(told), k.code) << k.what << "\n" << told;
+        EXPECT_NE(told.find(k.named), std::string::npos) << k.what << "\n" << told;
+    }
+}
+
+// A save killed half-way leaves its temporary file; the next start clears
+// it away and leaves the slots alone.
+TEST_F(DataFilesTest, AGoodStartClearsWhatAKilledSaveLeft) {
+    Replace("data/save/savedata2.sav.part", "half a save");
+    Replace("data/save/savedata2.sav", "the old save");
+    std::string told;
+    EXPECT_EQ(Run(told), 0) << told;
+    EXPECT_FALSE(fs::exists(root_ / "data/save/savedata2.sav.part"));
+    EXPECT_TRUE(fs::exists(root_ / "data/save/savedata2.sav"));
+}
+
+}  // namespace

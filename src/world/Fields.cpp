@@ -71,7 +71,7 @@ void FieldVisitor::RefuseValue(const char* key, double value, Range allowed) {
 
 void FieldVisitor::RefuseValue(const char* key, std::int32_t value, OneOf allowed) {
     std::string list;
-    for (std::int32_t v : allowed.values) list += (list.empty() ? "" : ", ") + std::to_string(v);
+    for (std::size_t i = 0; i < allowed.count; ++i) list += (list.empty() ? "" : ", ") + std::to_string(allowed.values[i]);
     Refuse(key, std::to_string(value) + " is none of " + list);
 }
 

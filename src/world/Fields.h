@@ -59,13 +59,18 @@ struct Range {
     double lo, hi;
     bool Holds(double v) const { return v >= lo && v <= hi; }
 };
-// The values an int field may hold, when they are a few.
+// The values an int field may hold, when they are a few (up to eight). The
+// values are copied: a OneOf may outlive the braces it was made from.
 struct OneOf {
-    OneOf(std::initializer_list<std::int32_t> allowed) : values(allowed) {}
-    std::initializer_list<std::int32_t> values;
+    OneOf(std::initializer_list<std::int32_t> allowed) {
+        for (std::int32_t v : allowed)
+            if (count < values.size()) values[count++] = v;
+    }
+    std::array<std::int32_t, 8> values{};
+    std::size_t count = 0;
     bool Holds(std::int32_t v) const {
-        for (std::int32_t allowed : values)
-            if (v == allowed) return true;
+        for (std::size_t i = 0; i < count; ++i)
+            if (v == values[i]) return true;
         return false;
     }
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <unordered_set>
 
@@ -155,9 +156,15 @@ bool LoadGame(LoadFailure& failure) {
     // Each part in file order; the first that fails names the damage. A
     // lookup that found nobody, or a role or event unknown to the game,
     // asks the game to stop: from a file, that is damage too.
+    // `read` reads its part; when it also checks what it read, it returns
+    // what it found wrong.
     auto part = [&](const char* name, auto&& read) {
         if (!failure.part.empty()) return;
-        std::string problem = read();
+        std::string problem;
+        if constexpr (std::is_void_v<decltype(read())>)
+            read();
+        else
+            problem = read();
         if (exit.quit && !exitBefore.quit) {
             if (problem.empty()) problem = exit.reason.empty() ? "the game was asked to stop" : exit.reason;
             exit = exitBefore;
@@ -170,29 +177,23 @@ bool LoadGame(LoadFailure& failure) {
         failure.part = name;
         failure.detail = std::string(name) + ": " + problem;
     };
-    auto read = [&](auto&& walk) {
-        return [&, walk] {
-            walk();
-            return std::string();
-        };
-    };
     WorldState& world = WorldState::Get();
-    part("設定", read([&] { Load(in, settings); }));
-    part("日付", read([&] { Load(in, world); }));
+    part("設定", [&] { Load(in, settings); });
+    part("日付", [&] { Load(in, world); });
     part("人物", [&] {
         for (CharacterList* list : world.AllLists()) ReadCharacterList(in, *list);
         // Lookups by id below need every person in place, once.
         return in.Good() && !exit.quit ? CheckIdsUnique() : std::string();
     });
-    part("元帥の記録", read([&] { Load(in, MarshalState::Get()); }));
-    part("財政", read([&] { Load(in, FinanceState::Get()); }));
-    part("研究", read([&] { ReadResearch(in); }));
-    part("施設", read([&] { Load(in, FacilityState::Get()); }));
-    part("中央政府", read([&] { ReadCentral(in); }));
-    part("地方", read([&] { ReadAreas(in); }));
-    part("魔王領", read([&] { ReadDemonRealm(in); }));
-    part("妖精王国", read([&] { Load(in, FairyKingdomState::Get()); }));
-    part("イベント", read([&] { EventMng::Get().Read(in); }));
+    part("元帥の記録", [&] { Load(in, MarshalState::Get()); });
+    part("財政", [&] { Load(in, FinanceState::Get()); });
+    part("研究", [&] { ReadResearch(in); });
+    part("施設", [&] { Load(in, FacilityState::Get()); });
+    part("中央政府", [&] { ReadCentral(in); });
+    part("地方", [&] { ReadAreas(in); });
+    part("魔王領", [&] { ReadDemonRealm(in); });
+    part("妖精王国", [&] { Load(in, FairyKingdomState::Get()); });
+    part("イベント", [&] { EventMng::Get().Read(in); });
     part("部隊と技術", [&] {
         std::string problem = CheckRegimentsEquipped();
         if (problem.empty()) RefreshRealmAfterLoad();

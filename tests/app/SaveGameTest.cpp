@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "screens/SettingEffects.h"
 #include "sim/Choices.h"
@@ -12,6 +10,7 @@
 #include "sim/SaveGame.h"
 #include "ui/SceneMng.h"
 #include "app/WorldDump.h"
+#include "app/SaveFileSupport.h"
 #include "ui/GameDriver.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
@@ -26,19 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveGameTest : public ui_test::GameDriverTest {
+class SaveGameTest : public save_test::SavedGameTest {
 protected:
-    void SetUp() override {
-        GameDriverTest::SetUp();
-        dir_ = fs::path(VK_TEST_BINARY_DIR) / ("save_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-        GameDriverTest::TearDown();
-    }
-    // A game some months in, saved to `slot`.
+    // A game some months in (longer than the reading tests' game), saved to
+    // `slot`.
     void PlayAndSave(const std::string& slot) {
         StartNewGame();
         Tap(platform::kKeyEscape);
@@ -61,9 +51,6 @@ protected:
         for (auto& area : world["areas"]) area.erase("strategic_advantage");
         return world;
     }
-    std::string Slot(const std::string& name) const { return (dir_ / name).string(); }
-
-    fs::path dir_;
 };
 
 TEST_F(SaveGameTest, AGameComesBackAsItWasSaved) {
@@ -85,8 +72,7 @@ TEST_F(SaveGameTest, AGameComesBackAsItWasSaved) {
     const std::string again = Slot("savedata2.sav");
     GameSetting::Get().saveFilePath = again;
     ASSERT_TRUE(SaveGame());
-    std::ifstream a(slot, std::ios::binary), b(again, std::ios::binary);
-    const std::string bytesA((std::istreambuf_iterator<char>(a)), {}), bytesB((std::istreambuf_iterator<char>(b)), {});
+    const std::string bytesA = Bytes(slot), bytesB = Bytes(again);
     // The settings at the front name the slot; the rest must agree.
     EXPECT_EQ(bytesA.size() - slot.size(), bytesB.size() - again.size());
     EXPECT_EQ(bytesA.substr(bytesA.size() - 2000), bytesB.substr(bytesB.size() - 2000));
@@ -174,8 +160,7 @@ TEST_F(SaveGameTest, ACourtshipAndTheChildrenComeBackWithTheGame) {
 TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
     const std::string slot = Slot("savedata1.sav");
     PlayAndSave(slot);
-    std::ifstream in(slot, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = Bytes(slot);
 
     struct Case {
         const char* what;
@@ -189,7 +174,7 @@ TEST_F(SaveGameTest, DamagedOrMissingFilesLoadNothingAndKeepTheSettings) {
     };
     for (const Case& k : cases) {
         const std::string path = Slot(std::string("damaged_") + std::to_string(&k - cases) + ".sav");
-        std::ofstream(path, std::ios::binary) << k.content;
+        Write(path, k.content);
         GameSetting::Get().saveFilePath = path;
         GameSetting::Get().gameSpeed = 18;
         std::string problem;
@@ -214,10 +199,9 @@ TEST_F(SaveGameTest, ASlotSummaryReadsTheDateFromTheStartOfTheFile) {
     const std::string slot = Slot("savedata1.sav");
     PlayAndSave(slot);
     const std::uint32_t day = WorldState::Get().day;
-    std::ifstream in(slot, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::ofstream(Slot("half.sav"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-    std::ofstream(Slot("ten.sav"), std::ios::binary) << bytes.substr(0, 10);
+    const std::string bytes = Bytes(slot);
+    Write(Slot("half.sav"), bytes.substr(0, bytes.size() / 2));
+    Write(Slot("ten.sav"), bytes.substr(0, 10));
 
     struct Case {
         std::string path;
@@ -246,9 +230,8 @@ TEST_F(SaveGameTest, ASlotSummaryReadsTheDateFromTheStartOfTheFile) {
 TEST_F(SaveGameTest, AFailedLoadKeepsTheSlotInUse) {
     const std::string slot = Slot("savedata1.sav");
     PlayAndSave(slot);
-    std::ifstream in(slot, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::ofstream(Slot("half.sav"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    const std::string bytes = Bytes(slot);
+    Write(Slot("half.sav"), bytes.substr(0, bytes.size() / 2));
 
     for (const std::string& path : {Slot("half.sav"), Slot("none.sav")}) {
         GameSetting::Get().saveFilePath = "data/save/savedata3.sav";

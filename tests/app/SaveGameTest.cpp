@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-
 #include "screens/SettingEffects.h"
 #include "sim/Choices.h"
 #include "sim/ResearchEvents.h"

@@ -98,7 +98,6 @@ int SensiblePlayer::ScoreAnswer(const std::string& body, const std::string& answ
                                             "突っぱね", "見送"});
     const bool grants = !declines && HoldsAny(answer, {"叶える", "許可", "承認", "認める", "受け入れ", "応じる",
                                                        "従う", "任せ", "賛成", "承諾", "同意", "命じる"});
-    const bool refuses = declines;
     // A request that rests worn troops is worth granting; a demand on the
     // money (budget, treasury, military spending) is refused unless the
     // treasury can bear it, which the caller weighs by price.
@@ -107,8 +106,8 @@ int SensiblePlayer::ScoreAnswer(const std::string& body, const std::string& answ
     // New tactics and better troops are how the war is held.
     const bool improves = HoldsAny(body, {"研究", "訓練", "育成", "新しい戦術"});
     int score = 0;
-    if (rests || improves) score += grants ? 2 : refuses ? -1 : 0;
-    if (costs) score += refuses ? 2 : grants ? -1 : 0;
+    if (rests || improves) score += grants ? 2 : declines ? -1 : 0;
+    if (costs) score += declines ? 2 : grants ? -1 : 0;
     return score;
 }
 
@@ -224,8 +223,10 @@ bool SensiblePlayer::WorkOnContainer(Window& container) {
             const Object* target = nullptr;
             bool regimentRow = false;
             for (const auto& o : row->objects) {
-                if (plan_.regiment && o->regimentPointer == plan_.regiment) regimentRow = true;
-                if (plan_.person && o->characterPointer == plan_.person && !o->leftActions.empty()) target = o.get();
+                // Known by id: a record's address says nothing once it is gone.
+                if (o->regimentPointer && o->regimentPointer->id == plan_.regimentId) regimentRow = true;
+                if (o->characterPointer && o->characterPointer->id == plan_.personId && !o->leftActions.empty())
+                    target = o.get();
             }
             if (regimentRow)
                 for (const auto& o : row->objects)
@@ -292,7 +293,7 @@ bool SensiblePlayer::PlanRotation() {
         if (!move) continue;
         plan_.rule = "rotation";
         plan_.via = Via::kRegimentList;
-        plan_.regiment = move;
+        plan_.regimentId = move->id;
         plan_.wanted = {{entry}};
         return true;
     }
@@ -346,9 +347,10 @@ bool SensiblePlayer::PlanForming() {
     std::array<RegionOrgan*, 3> areas = Areas();
     std::stable_sort(areas.begin(), areas.end(),
                      [](const RegionOrgan* a, const RegionOrgan* b) { return a->territory < b->territory; });
+    const double spare = Spare();
     for (RegionOrgan* area : areas) {
         if (area->newRegimentPending || !area->areaCommander || area->regiments.size() >= kMostRegiments) continue;
-        if (Spare() < 2 * area->Upkeep(kClassInfantry)) continue;
+        if (spare < 2 * area->Upkeep(kClassInfantry)) continue;
         if (!Due(std::string("form") + area->Name(), 30)) continue;
         std::array<std::pair<int, const char*>, 4> classes{
             {{0, "歩兵"}, {0, "騎兵"}, {0, "法兵"}, {0, "召喚"}}};
@@ -420,7 +422,7 @@ bool SensiblePlayer::PlanPromotion() {
     plan_.rule = "promotion";
     plan_.via = Via::kRegionPage;
     plan_.region = region;
-    plan_.person = best;
+    plan_.personId = best->id;
     plan_.wanted = {{"昇進させる"}};
     return true;
 }
@@ -444,7 +446,7 @@ bool SensiblePlayer::PlanResearch() {
     plan_.rule = "research";
     plan_.via = Via::kRegionPage;
     plan_.region = 0;
-    plan_.person = bySubject[most].front();
+    plan_.personId = bySubject[most].front()->id;
     plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};
     return true;
 }

@@ -53,8 +53,8 @@ private:
     struct Plan {
         Via via = Via::kNone;
         Character* const* slot = nullptr;      // kOffice
-        const Regiment* regiment = nullptr;    // kRegimentList; compared only
-        const Character* person = nullptr;     // kRegionPage; compared only
+        int regimentId = -1;                   // kRegimentList
+        int personId = -1;                     // kRegionPage
         int region = 0;                        // kRegionPage
         // The entry to choose: the first label that holds every part of one
         // of these, tried in order.

@@ -101,7 +101,6 @@ void YearlyStatsWriter::AfterFrame() {
 void YearlyStatsWriter::Finish() {
     if (!out_.is_open() || !sawGame_) return;
     if (lastWrittenDay_ != static_cast<std::int64_t>(WorldState::Get().day)) Write();
-    out_.flush();
 }
 
 void YearlyStatsWriter::Write() {

@@ -18,7 +18,6 @@ class YearlyStatsWriter {
 public:
     // Opens (truncates) the file; false with a message when it cannot.
     bool Open(const std::string& path, std::string& error);
-    bool IsOpen() const { return out_.is_open(); }
     // After each frame: writes a line when the day counter has reached the
     // next whole year of the game in play.
     void AfterFrame();

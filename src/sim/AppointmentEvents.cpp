@@ -191,10 +191,9 @@ void PoliticiansConduct(Character& x) {
         if (Sign(&x, k) != 3) People().UpdateRelation(&x, k, 10);
         x.ScaleAssets(1.1);
         x.ScaleFame(1.1);
-        if (minister)
-            Tell("宰相の公正な働きに、陛下から謝辞が送られました。", {&x, k}, "宰相が賞賛されました");
-        else
-            Tell(PostTitle(x) + "の公正な働きに、陛下から謝辞が送られました。", {&x, k}, PostTitle(x) + "が賞賛されました");
+        // The prime minister's title is 宰相.
+        const std::string title = PostTitle(x);
+        Tell(title + "の公正な働きに、陛下から謝辞が送られました。", {&x, k}, title + "が賞賛されました");
     }
 }
 
@@ -577,7 +576,8 @@ void OnePick() {
         Affair(x);
         return;
     }
-    if (People().AverageFriendlinessBase(x.ideology) <= 14 && x.friendlinessBase <= 14 && platform::Draw(99) == 0) {
+    // The person's own feeling first: the ideology's average walks the kingdom.
+    if (x.friendlinessBase <= 14 && People().AverageFriendlinessBase(x.ideology) <= 14 && platform::Draw(99) == 0) {
         Riot(x);
         return;
     }

@@ -71,8 +71,6 @@ namespace {
 constexpr const char* kSuggestion = "提案";
 constexpr const char* kDemand = "要求";
 
-std::array<RegionOrgan*, 3> AreasInOrder() { return {&EastArea(), &WestArea(), &SouthArea()}; }
-
 int Idle(const RegionOrgan& area, int rear) {
     int n = 0;
     for (const auto& r : area.regiments)
@@ -146,7 +144,7 @@ void AreaCommanderAsks(RegionOrgan& area, Character& f, Character& a, int scoreF
 }
 
 void OffensiveStanceCheck() {
-    for (RegionOrgan* area : AreasInOrder()) {
+    for (RegionOrgan* area : Areas()) {
         Character* a = area->areaCommander;
         Character* f = area->frontCommander;
         if (area->stance != kStanceDefence || area->stancePending || !a || !f) continue;
@@ -161,7 +159,7 @@ void OffensiveStanceCheck() {
 }
 
 void DefensiveStanceCheck() {
-    for (RegionOrgan* area : AreasInOrder()) {
+    for (RegionOrgan* area : Areas()) {
         Character* a = area->areaCommander;
         Character* f = area->frontCommander;
         if (area->stance != kStanceAttack || area->stancePending || !a || !f) continue;
@@ -183,7 +181,7 @@ void DoctrineChangeCheck() {
     bool any = false;
     for (int d = 1; d < kDoctrineCount; ++d) any |= researched[static_cast<size_t>(d)] = research.IsResearched(d);
     if (!any) return;
-    for (RegionOrgan* area : AreasInOrder()) {
+    for (RegionOrgan* area : Areas()) {
         if (platform::Draw(179) != 0) continue;
         Character* a = area->areaCommander;
         if (!a) continue;
@@ -219,7 +217,7 @@ namespace proposals {
 
 double FreeMoney() {
     double upkeep = 0;
-    for (RegionOrgan* area : AreasInOrder())
+    for (RegionOrgan* area : Areas())
         for (const auto& r : area->regiments) {
             const double base = r->regimentClass == kClassInfantry ? 1500 : r->regimentClass == kClassSummon ? 4000 : 2500;
             upkeep += r->rear == kRegimentRear ? base / 2 : base;
@@ -260,7 +258,7 @@ int ChooseRegimentClass(const Character& a, const RegionOrgan& area, double free
 namespace {
 
 void NewRegimentCheck() {
-    for (RegionOrgan* area : AreasInOrder()) {
+    for (RegionOrgan* area : Areas()) {
         if (platform::Draw(359) != 0 || area->newRegimentPending) continue;
         Character* a = area->areaCommander;
         if (!a) continue;
@@ -297,7 +295,7 @@ void MovementProposal(RegionOrgan& area, Character& f, const std::string& body, 
 }
 
 void RegimentMovementCheck() {
-    for (RegionOrgan* area : AreasInOrder()) {
+    for (RegionOrgan* area : Areas()) {
         Character* f = area->frontCommander;
         if (!f || platform::Draw(29) != 0) continue;
         int j = 0, i = 0;

@@ -392,9 +392,7 @@ bool SensiblePlayer::PlanBudget() {
 // commander is offered.
 bool SensiblePlayer::PlanDoctrine() {
     // A report told the player of every doctrine whose research completed.
-    bool any = false;
-    for (int d = 1; d < kDoctrineCount; ++d) any = any || ResearchMng::Get().IsResearched(d);
-    if (!any || MarshalState::Get().influence < 40) return false;
+    if (ResearchMng::Get().ResearchedDoctrineCount() == 0 || MarshalState::Get().influence < 40) return false;
     for (RegionOrgan* area : Areas()) {
         // The area's page shows its doctrine.
         if (area->doctrine != 0 || !area->areaCommander || !Due(std::string("doctrine") + area->Name(), 90))

@@ -51,9 +51,7 @@ json YearlyStatsLine() {
     const FinanceState& finance = FinanceState::Get();
     json levels = json::array();
     for (int storage = 0; storage < kTechnologyCount; ++storage) levels.push_back(ResearchMng::Get().LevelOfStorage(storage));
-    int doctrines = 0;
-    for (int d = 1; d < kDoctrineCount; ++d)
-        if (ResearchMng::Get().IsResearched(d)) ++doctrines;
+    const int doctrines = ResearchMng::Get().ResearchedDoctrineCount();
     return {{"year", day / 360},
             {"day", day},
             {"territory", territory},

@@ -36,7 +36,7 @@ int Sign(const Character* a, const Character* b) { return People().RelationSign(
 // Still a living member of the kingdom: someone who died or retired since a
 // tie or a list named him is passed over.
 bool Active(const Character* c) {
-    return commands::InPlay(c) && !c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired);
+    return commands::InPlay(c) && !c->HasLeft();
 }
 
 bool Fairy(int action) { return FairyKingdomState::Get().flags[static_cast<size_t>(action)]; }

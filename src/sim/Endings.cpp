@@ -249,7 +249,7 @@ Character* ChooseSuccessor(double territory) {
     for (const Tie& t : MarshalState::Get().relations) {
         if (t.kind != kTieMarshalChild) continue;
         Character* c = WorldState::Get().FindCharacter(t.id);
-        if (c && !c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired) && c->RoleKind() == kRoleMilitary)
+        if (c && !c->HasLeft() && c->RoleKind() == kRoleMilitary)
             children.push_back(c);
     }
     if (Character* child = Best(children); child && Merit(*child) * 6 >= 100 - territory && territory > 40)

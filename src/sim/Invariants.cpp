@@ -71,7 +71,7 @@ std::string InvariantChecker::CheckPeople() {
         }
     }
     for (const auto& c : w.departed)
-        if (!c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired))
+        if (!c->HasLeft())
             return Describe(*c) + " has departed but is neither dead nor retired";
     if (std::string problem = CheckFamily(); !problem.empty()) return problem;
     for (const CharacterList* list : {&w.kingdom, &w.departed, &w.children}) {
@@ -170,7 +170,7 @@ std::string CheckRegiment(const Regiment& r, bool kingdom,
 // A post held by one living person with the right post and region.
 std::string CheckPost(const Character* holder, int post, int region, const char* what) {
     if (!holder) return std::string(what) + " is vacant";
-    if (holder->HasTrait(kTraitDead) || holder->HasTrait(kTraitRetired))
+    if (holder->HasLeft())
         return std::string(what) + " is held by " + Describe(*holder) + ", who has left the game";
     if (holder->PostOf() != post) return std::string(what) + " is held by " + Describe(*holder) + " with another post";
     if (region >= 0 && holder->region != region)

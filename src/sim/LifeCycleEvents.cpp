@@ -26,7 +26,7 @@ int DailyPairCount(std::size_t people) {
 
 namespace {
 
-bool LeftPlay(const Character& c) { return c.HasTrait(kTraitDead) || c.HasTrait(kTraitRetired); }
+bool LeftPlay(const Character& c) { return c.HasLeft(); }
 
 void Report(const std::string& body, std::vector<Character*> portraits) {
     ReportRequest request;

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool LeftPlay(const Character& c) { return c.HasTrait(kTraitDead) || c.HasTrait(kTraitRetired); }
+bool LeftPlay(const Character& c) { return c.HasLeft(); }
 
 Character* PickKingdomPerson() {
     CharacterList& kingdom = WorldState::Get().kingdom;

@@ -48,7 +48,7 @@ void ResearchEvent::fire() {
 void ResearchEventDoctrine::fire() {
     ResearchMng& mng = ResearchMng::Get();
     if (mng.doctrine <= 0 || mng.doctrine >= kDoctrineCount || !mng.researcher) return;
-    if (mng.researcher->HasTrait(kTraitDead) || mng.researcher->HasTrait(kTraitRetired)) {
+    if (mng.researcher->HasLeft()) {
         EventMng::Get().Add<CancelDoctrineResearch>();
         return;
     }

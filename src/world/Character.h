@@ -123,6 +123,8 @@ public:
     bool HasChildTie() const;
 
     bool HasTrait(int bit) const { return bit >= 0 && bit < kTraitCount && (traits >> bit & 1u) != 0; }
+    // Dead or retired: out of the kingdom's life, whatever list holds him.
+    bool HasLeft() const { return HasTrait(kTraitDead) || HasTrait(kTraitRetired); }
     // Setting one trait of an exclusive pair clears its partner.
     void SetTrait(int bit);
     void ClearTrait(int bit);

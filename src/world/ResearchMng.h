@@ -97,6 +97,12 @@ public:
     double DailyDoctrineBudget() const;
 
     bool IsResearched(int d) const { return d >= 0 && d < kDoctrineCount && progress[static_cast<size_t>(d)] >= kDoctrineDone; }
+    // How many of the fifteen doctrines (1..15) are researched.
+    int ResearchedDoctrineCount() const {
+        int n = 0;
+        for (int d = 1; d < kDoctrineCount; ++d) n += IsResearched(d);
+        return n;
+    }
 
     // 歩兵技術 .. 結界技術 by research subject; "" outside 1..5.
     static std::string TechnologyName(int subject);

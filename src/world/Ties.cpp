@@ -45,7 +45,7 @@ void EraseTies(Character& owner, int otherId, int kind) {
 // without the binary rounding of 0.7 or 1.1 ever costing a point.
 long long Times(long long value, int hundredths) { return value * hundredths / 100; }
 
-bool Dead(const Character* c) { return c->HasTrait(kTraitDead) || c->HasTrait(kTraitRetired); }
+bool Dead(const Character* c) { return c->HasLeft(); }
 
 }  // namespace
 
@@ -420,7 +420,7 @@ void CharacterMng::LinkParentAndChild(Character* a, Character* b) {
 }
 
 bool CharacterMng::Courtable(const Character* x) const {
-    return x && x->RoleKind() != kRoleRemoveCharacter && !x->HasTrait(kTraitDead) && !x->HasTrait(kTraitRetired) &&
+    return x && x->RoleKind() != kRoleRemoveCharacter && !x->HasLeft() &&
            x->SpouseId() == -1;
 }
 

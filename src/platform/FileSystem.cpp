@@ -16,7 +16,8 @@ std::error_code LastError() { return std::error_code(errno, std::generic_categor
 class PosixFileSystem final : public FileSystem {
 public:
     std::error_code RemoveFile(const std::string& path) override {
-        if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
+        // No file there, or no folder for one to be in: nothing to remove.
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return {};
         return LastError();
     }
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-ipaexfont-mincho nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libbenchmark-dev
-  python3 python3-pil python3-matplotlib xvfb xauth xz-utils
+  python3 python3-pil python3-matplotlib xvfb xauth xz-utils gettext
 )
 
 install_missing() {

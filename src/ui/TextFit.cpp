@@ -1,8 +1,11 @@
 #include "ui/TextFit.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return 0;
@@ -71,12 +74,22 @@ std::string CutToFit(const std::string& text, int font, int startX, int availabl
     return LongestStartWithin(text, font, availableWidth - startX - 5);
 }
 
-std::string CutWithEllipsis(const std::string& text, int font, int maxWidth) {
+LineBreaking CurrentLineBreaking() {
+    return platform::CurrentLanguage() == platform::Language::English ? LineBreaking::kWords
+                                                                      : LineBreaking::kJapanese;
+}
+
+std::string CutWithEllipsis(const std::string& text, int font, int maxWidth, LineBreaking breaking) {
     if (platform::GetTextWidth(text, font) <= maxWidth) return text;
     static constexpr std::string_view kEllipsis = "…";
     const int room = maxWidth - platform::GetTextWidth(std::string(kEllipsis), font);
     if (room < 0) return {};
     std::string cut = LongestStartWithin(text, font, room);
+    // A word cut in two reads as another word: keep the whole words only.
+    if (breaking == LineBreaking::kWords && cut.size() < text.size() && text[cut.size()] != ' ') {
+        const std::size_t blank = cut.rfind(' ');
+        if (blank != std::string::npos && cut.find_first_not_of(' ') < blank) cut.resize(blank);
+    }
     // A separator or a blank left at the end would read as part of the name.
     for (bool trimmed = true; trimmed;) {
         trimmed = false;
@@ -156,8 +169,27 @@ std::size_t BreakBefore(const std::string& text, std::size_t begin, std::size_t 
 
 }  // namespace
 
-std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth) {
+namespace {
+
+// Where a line of words that starts at `start` and fits up to `fit` ends:
+// after the last word that fits whole, the blanks after it left out; the
+// second value is where the next line starts, past those blanks. A word
+// wider than the whole line is cut where it stops fitting.
+std::pair<std::size_t, std::size_t> BreakBetweenWords(const std::string& text, std::size_t start, std::size_t fit) {
+    std::size_t blank = fit;
+    while (blank > start && text[blank] != ' ') --blank;
+    std::size_t lineEnd = blank;
+    while (lineEnd > start && text[lineEnd - 1] == ' ') --lineEnd;
+    if (lineEnd == start) return {fit, fit};
+    return {lineEnd, blank};
+}
+
+}  // namespace
+
+std::vector<std::string> Wrap(const std::string& text, int font, int startX, int availableWidth,
+                              LineBreaking breaking) {
     const int limit = availableWidth - startX - 5;
+    const bool words = breaking == LineBreaking::kWords;
     std::vector<std::string> lines;
     for (std::size_t pos = 0;;) {
         std::size_t lineFeed = text.find('\n', pos);
@@ -167,9 +199,16 @@ std::vector<std::string> Wrap(const std::string& text, int font, int startX, int
             std::size_t fit = FitEnd(text, start, end, font, limit);
             // A character wider than the whole limit still gets a line.
             if (fit == start) fit = std::min(end, start + Utf8CharLength(text, start));
-            const std::size_t cut = fit < end ? BreakBefore(text, start, fit) : end;
+            std::size_t cut = end, next = end;
+            if (fit < end && words)
+                std::tie(cut, next) = BreakBetweenWords(text, start, fit);
+            else if (fit < end)
+                cut = next = BreakBefore(text, start, fit);
             lines.push_back(text.substr(start, cut - start));
-            start = cut;
+            start = next;
+            // The blanks a line of words broke at open no line.
+            if (words && start > pos)
+                while (start < end && text[start] == ' ') ++start;
         } while (start < end);
         if (lineFeed == std::string::npos) break;
         pos = lineFeed + 1;

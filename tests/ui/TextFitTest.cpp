@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/TextFit.h"
 
 namespace {
@@ -179,6 +181,97 @@ TEST_F(TextFitTest, WrapEdgeCases) {
     EXPECT_EQ(Wrap("魔王国", font, 0, 6), (std::vector<std::string>{"魔", "王", "国"}));
     EXPECT_EQ(Wrap("", font, 0, 100), std::vector<std::string>{""});
     EXPECT_EQ(Wrap("報告\n以上", font, 0, 500), (std::vector<std::string>{"報告", "以上"}));
+}
+
+// Between words, every line is as many whole words as fit, no blank opens
+// or closes a line, and the words put back together with one blank each
+// are the text again.
+TEST_F(TextFitTest, EnglishBreaksBetweenWordsAndKeepsEveryWordWhole) {
+    const std::string text =
+        "Through your efforts our Kingdom has enlarged its lands. Our advantage over the Demon realm is plain, "
+        "and the Kingdom's future looks bright (territory 72%).";
+    std::vector<std::string> words;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t blank = text.find(' ', pos);
+        words.push_back(text.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos));
+        pos = blank == std::string::npos ? text.size() : blank + 1;
+    }
+    int longest = 0;
+    for (const std::string& w : words) longest = std::max(longest, Width(w));
+    for (int available = longest + 11; available < Width(text) + 20; available += 7) {
+        const int limit = available - 6 - 5;
+        const std::vector<std::string> lines = Wrap(text, font, 6, available, LineBreaking::kWords);
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            ASSERT_FALSE(line.empty()) << available;
+            EXPECT_NE(line.front(), ' ') << available << ": " << line;
+            EXPECT_NE(line.back(), ' ') << available << ": " << line;
+            EXPECT_LE(Width(line), limit) << available << ": " << line;
+            if (i + 1 < lines.size()) {
+                const std::string nextWord = lines[i + 1].substr(0, lines[i + 1].find(' '));
+                EXPECT_GT(Width(line + " " + nextWord), limit) << available << ": " << line << " / " << nextWord;
+            }
+            joined += (i ? " " : "") + line;
+        }
+        EXPECT_EQ(joined, text) << available;
+    }
+}
+
+TEST_F(TextFitTest, EnglishWrapEdgeCases) {
+    const auto words = LineBreaking::kWords;
+    const int a = Width("Anne"), space = Width("Anne and") - Width("Anneand");
+    // A paragraph keeps its indent; the blanks at a break vanish, however many.
+    EXPECT_EQ(Wrap("  Anne and   John", font, 0, Width("  Anne and") + 5, words),
+              (std::vector<std::string>{"  Anne and", "John"}));
+    // A line feed ends a line, and an empty line stays.
+    EXPECT_EQ(Wrap("Report\n\nEnd", font, 0, 500, words), (std::vector<std::string>{"Report", "", "End"}));
+    // A word wider than the line is broken where it stops fitting, and
+    // nothing is lost.
+    const std::vector<std::string> cut = Wrap("Anne Aaaaaaaaaaaaaaaaaaaa", font, 0, a + space + 5 + 1, words);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut[0], "Anne");
+    std::string rest;
+    for (size_t i = 1; i < cut.size(); ++i) rest += cut[i];
+    EXPECT_EQ(rest, "Aaaaaaaaaaaaaaaaaaaa");
+    EXPECT_EQ(Wrap("", font, 0, 100, words), std::vector<std::string>{""});
+    // Japanese left in an English game (a name no list holds) still wraps.
+    EXPECT_EQ(Wrap("魔王国", font, 0, 6, words), (std::vector<std::string>{"魔", "王", "国"}));
+}
+
+TEST_F(TextFitTest, EnglishCutsKeepWholeWordsBeforeTheEllipsis) {
+    const auto words = LineBreaking::kWords;
+    const std::string name = "Beastman Berserkers of the South";
+    EXPECT_EQ(CutWithEllipsis(name, font, Width(name), words), name);
+    struct Case {
+        std::string fits;  // what must fit beside the ellipsis
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Beastman Berserkers of th", "Beastman Berserkers of…"},  // the cut word goes whole
+        {"Beastman Berserkers ", "Beastman Berserkers…"},          // a cut at a blank keeps all before it
+        {"Beastman Be", "Beastman…"},
+        {"Beast", "Beast…"},                                       // one word too long: cut inside it
+    };
+    for (const Case& c : cases) {
+        const int width = Width(c.fits) + Width("…");
+        const std::string cut = CutWithEllipsis(name, font, width, words);
+        EXPECT_EQ(cut, c.expected) << c.fits;
+        EXPECT_LE(Width(cut), width);
+    }
+    // Japanese cuts as it always did, whatever the words.
+    EXPECT_EQ(CutWithEllipsis(name, font, Width("Beastman Be") + Width("…"), LineBreaking::kJapanese), "Beastman Be…");
+}
+
+TEST(LineBreakingTest, TheLanguageChoosesTheRules) {
+    EXPECT_EQ(CurrentLineBreaking(), LineBreaking::kJapanese);
+    platform::SetCatalogueFolders({VK_TEST_BINARY_DIR "/test-locale"});
+    std::string error;
+    ASSERT_TRUE(platform::SetLanguage(platform::Language::English, error)) << error;
+    EXPECT_EQ(CurrentLineBreaking(), LineBreaking::kWords);
+    ASSERT_TRUE(platform::SetLanguage(platform::Language::Japanese, error)) << error;
+    platform::SetCatalogueFolders({});
+    EXPECT_EQ(CurrentLineBreaking(), LineBreaking::kJapanese);
 }
 
 }  // namespace

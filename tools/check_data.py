@@ -172,6 +172,31 @@ def check_regiments(rep, rows):
             rep.check(ints[7] >= 1, f"{where}: deployment rule {ints[7]} below 1")
 
 
+def check_latin(rep, root):
+    """The Latin-letter lists beside the name lists: one line per name of the
+    list, in its order, each with a form of Latin letters."""
+    d = os.path.join(root, "list")
+    for name in ["familynamelist.csv", "monsternamelist.csv"] + GIVEN:
+        path = os.path.join(d, "latin", name)
+        if not rep.check(os.path.isfile(path), f"missing Latin-letter list {path}"):
+            continue
+        try:
+            with open(path, encoding="utf-8") as f:
+                latin = [line.rstrip("\n").split(",") for line in f]
+            stored = read_lines(os.path.join(d, name))
+        except (OSError, ValueError, UnicodeDecodeError) as e:
+            rep.check(False, f"{path}: {e}")
+            continue
+        columns = 3 if name == "familynamelist.csv" else 2
+        rep.check(all(len(cols) == columns and all(cols) for cols in latin),
+                  f"{path}: a line that is not {columns} non-empty fields")
+        keys = [",".join(cols[:columns - 1]) for cols in latin]
+        listed = [",".join(line.split(",")[:columns - 1]) for line in stored]
+        rep.check(keys == listed, f"{path}: its names are not those of list/{name}, line for line")
+        bad = [cols[-1] for cols in latin if any(ord(ch) >= 0x3000 for ch in cols[-1])]
+        rep.check(not bad, f"{path}: Latin forms with Japanese letters: {bad[:5]}")
+
+
 def check_graphics(rep, root):
     parts = os.path.join(root, "graph", "parts")
     for name, size in PARTS.items():
@@ -209,6 +234,7 @@ def check_folder(root):
             rep.check(f.read(4) in (b"\x00\x01\x00\x00", b"OTTO", b"true"), "ipaexm.ttf is not a TrueType/OpenType file")
     rep.check(os.path.isdir(os.path.join(root, "save")), f"missing folder {root}/save")
     check_lists(rep, root)
+    check_latin(rep, root)
     check_graphics(rep, root)
     return rep
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the game's data folder: font, name lists, regiment table, interface
-images and portraits.
+"""Writes the game's data folder: font, name lists (and their Latin-letter
+forms in list/latin), regiment table, interface images and portraits.
 
     /usr/bin/python3 tools/gen_data.py --out build/data
 
@@ -31,7 +31,7 @@ except ImportError:  # pragma: no cover - depends on the machine
              "and run this script with /usr/bin/python3")
 
 from datagen import names, portraits, regiments, ui  # noqa: E402
-from datagen.common import png_bytes, write_bytes, write_cp932_lines  # noqa: E402
+from datagen.common import png_bytes, write_bytes, write_cp932_lines, write_utf8_lines  # noqa: E402
 
 DEFAULT_FONT = "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf"
 PORTRAIT_FOLDERS = portraits.FOLDERS
@@ -71,10 +71,14 @@ def generate(out_dir, font, jobs):
     with open(font, "rb") as f:
         emit(os.path.join("font", "ipaexm.ttf"), f.read())
 
-    # Lists.
+    # Lists, and beside them the same names in Latin letters.
     for name, lines in list_files().items():
         path = os.path.join(out_dir, "list", name)
         write_cp932_lines(path, lines)
+        written.add(os.path.normpath(path))
+    for name, lines in names.latin_files().items():
+        path = os.path.join(out_dir, "list", "latin", name)
+        write_utf8_lines(path, lines)
         written.add(os.path.normpath(path))
 
     # Portraits and the children's pictures, drawn in parallel.

@@ -6,6 +6,7 @@
 
 #include "platform/Random.h"
 #include "world/CharacterMng.h"
+#include "world/NameOrder.h"
 #include "world/PostHolders.h"
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
@@ -52,22 +53,7 @@ Character::Character() : id(CountAll(WorldState::Get())) {}
 Character::Character(int storedId) : id(storedId) {}
 Character::~Character() = default;
 
-void Character::BuildFullName() {
-    switch (namingGroup) {
-        case 0: case 5: case 8: case 9:
-            fullName = familyName + " " + givenName;
-            break;
-        case 2:
-            fullName = sex == kSexFemale ? givenName : familyName + "・" + givenName;
-            break;
-        case 1: case 3: case 4: case 6: case 7: case 10:
-            fullName = givenName + "・" + familyName;
-            break;
-        default:
-            fullName.clear();
-            break;
-    }
-}
+void Character::BuildFullName() { fullName = ComposeFullName(namingGroup, sex, familyName, givenName, "・"); }
 
 std::string Character::Title() const {
     if (!role) return "";

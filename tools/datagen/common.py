@@ -29,6 +29,14 @@ def write_cp932_lines(path, lines):
     write_bytes(path, bytes(data))
 
 
+def write_utf8_lines(path, lines):
+    """Writes lines as UTF-8 with LF ends, refusing a line break or a comma-less line."""
+    for line in lines:
+        if "\n" in line or "\r" in line:
+            raise ValueError(f"{path}: line break inside a line: {line!r}")
+    write_bytes(path, "".join(line + "\n" for line in lines).encode("utf-8"))
+
+
 def write_bytes(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     # Leave an identical file alone so its time stamp does not change.

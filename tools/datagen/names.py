@@ -157,3 +157,25 @@ def given_files():
     """File name -> lines for the ten given-name lists."""
     return {f"{origin}firstname{sex}.csv": split(block)
             for (origin, sex), block in GIVEN.items()}
+
+
+# ---- the same names in Latin letters, for the English interface ----------------------------
+
+def latin_files():
+    """File name -> lines of the Latin-letter lists that stand beside the
+    name lists: 'name,KEY,Latin' for the family names, 'name,Latin' for the
+    given names and the leaders. UTF-8, as Latin names need letters CP932
+    lacks (é, ü, ō)."""
+    from datagen import latin
+    out = {}
+    family = []
+    for key, block in FAMILY.items():
+        forms = latin.table(latin.FAMILY[key])
+        family += [line.replace(",", f",{key},", 1)
+                   for line in latin.latin_lines(split(block), forms, f"family names {key}")]
+    out["familynamelist.csv"] = family
+    for (origin, sex), block in GIVEN.items():
+        forms = latin.table(latin.GIVEN[(origin, sex)])
+        out[f"{origin}firstname{sex}.csv"] = latin.latin_lines(split(block), forms, f"given names {origin} {sex}")
+    out["monsternamelist.csv"] = latin.latin_lines(MONSTERS, latin.MONSTERS, "leader names")
+    return out

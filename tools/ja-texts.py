@@ -18,8 +18,11 @@ import os
 import re
 import sys
 
-LOOKUPS = ("Tr", "TrN", "TrF", "TrC", "TrNoop")
+LOOKUPS = ("Tr", "TrN", "TrF", "TrC", "TrNoop")  # the keywords of tools/update-po
 NOT_SHOWN = "// not shown"
+# Files whose Japanese literals are no text of the player's: the marks the
+# line breaking looks for, the glyphs drawn ahead at a loading screen.
+NOT_SHOWN_FILES = ("src/ui/TextFit.cpp", "src/ui/Resources.cpp")
 
 
 def literals(source):
@@ -99,6 +102,8 @@ def scan(roots):
                 if not name.endswith((".cpp", ".h")):
                     continue
                 path = os.path.join(folder, name)
+                if path.replace(os.sep, "/").endswith(NOT_SHOWN_FILES):
+                    continue
                 with open(path, encoding="utf-8") as f:
                     source = f.read()
                 lines = source.split("\n")

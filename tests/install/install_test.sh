@@ -73,12 +73,13 @@ for option in $(grep -o -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u); do
 done
 
 # Start a new game with time running, close the opening report, open the
-# system window after some days (time stops) and press its セーブ; the report
-# that follows shows.
+# system window a few days later (time stops; early, before any choice can
+# hold time and keep the window shut) and press its セーブ; the report that
+# follows shows.
 cat >"$work/save.script" <<'EOF'
-30 tap escape
-200 click 220 127
-210 click 400 459
+20 tap escape
+80 click 220 127
+90 click 400 459
 EOF
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort); }
 snapshot >"$work/before"
@@ -92,7 +93,7 @@ play() {
     local -a environment=(env -u XDG_DATA_HOME HOME="$home")
     [ -z "$xdg" ] || environment+=(XDG_DATA_HOME="$xdg")
     (cd "$cwd" && "${environment[@]}" "$game" --headless --seed 5 --new-game --run --setting stop_on_report=false \
-        --input "$work/save.script" --frames 240 --dump "$work/$name-saved.json" >"$work/$name-save.log" 2>&1) ||
+        --input "$work/save.script" --frames 110 --dump "$work/$name-saved.json" >"$work/$name-save.log" 2>&1) ||
         fail "$name: the saving run failed: $(tail -3 "$work/$name-save.log")"
     (cd "$cwd" && "${environment[@]}" "$game" --headless --load 1 --frames 20 --dump "$work/$name-loaded.json" \
         >"$work/$name-load.log" 2>&1) || fail "$name: the loading run failed: $(tail -3 "$work/$name-load.log")"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Vantor Keep, builds it, and then either
-# starts the game (`./setup.sh play`) or runs the whole test suite
-# (`./setup.sh test`). Safe to run again: it only installs what is missing
-# and only rebuilds what changed.
+# Sets up a Debian 12 machine for Vantor Keep, builds it, and then starts
+# the game (`./setup.sh play`), runs the whole test suite (`./setup.sh
+# test`) or makes the Debian package (`./setup.sh package`). Safe to run
+# again: it only installs what is missing and only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-ipaexfont-mincho nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libbenchmark-dev
   python3 python3-pil python3-matplotlib xvfb xauth xz-utils gettext
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 install_missing() {
@@ -50,8 +51,18 @@ case "${1:-}" in
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
       ctest --output-on-failure -j"$(nproc)")
     ;;
+  package)
+    install_missing
+    build default
+    # The package holds what the build made; lintian judges it as Debian's
+    # archive would.
+    (cd build && cpack -G DEB)
+    deb=$(ls -t build/vantor-keep_*.deb | head -n 1)
+    lintian --fail-on error "$deb"
+    echo "Package: $deb (install it with: apt install ./$deb)"
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac

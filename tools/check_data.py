@@ -230,6 +230,8 @@ def check_folder(root):
     fonts = sorted(os.listdir(font_dir)) if os.path.isdir(font_dir) else []
     rep.check(fonts == ["ipaexm.ttf"], f"{font_dir}: expected only ipaexm.ttf, found {fonts}")
     if fonts == ["ipaexm.ttf"]:
+        rep.check(os.path.islink(os.path.join(font_dir, fonts[0])),
+                  "ipaexm.ttf is a copy, not a link to the system's font")
         with open(os.path.join(font_dir, fonts[0]), "rb") as f:
             rep.check(f.read(4) in (b"\x00\x01\x00\x00", b"OTTO", b"true"), "ipaexm.ttf is not a TrueType/OpenType file")
     rep.check(os.path.isdir(os.path.join(root, "save")), f"missing folder {root}/save")
@@ -237,6 +239,14 @@ def check_folder(root):
     check_latin(rep, root)
     check_graphics(rep, root)
     return rep
+
+
+def check_icons(rep, icons_dir):
+    """The desktop icon in every size the hicolor theme gets, square."""
+    for size in (48, 64, 128, 256):
+        path = os.path.join(icons_dir, "hicolor", f"{size}x{size}", "apps", "vantor-keep.png")
+        if rep.check(os.path.isfile(path), f"missing icon {path}"):
+            check_png(rep, path, (size, size))
 
 
 def check_reproducible(rep, root, font=None):
@@ -259,8 +269,11 @@ def main():
     ap.add_argument("data", help="the data folder")
     ap.add_argument("--regen", action="store_true", help="also check that a second run gives the same files")
     ap.add_argument("--font", help="font file for the second run (as given to gen_data.py)")
+    ap.add_argument("--icons", help="also check the desktop icons written under this folder")
     args = ap.parse_args()
     rep = check_folder(args.data)
+    if args.icons:
+        check_icons(rep, args.icons)
     if args.regen:
         check_reproducible(rep, args.data, args.font)
     for f in rep.failures:

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Writes the game's data folder: font, name lists (and their Latin-letter
-forms in list/latin), regiment table, interface images and portraits.
+forms in list/latin), regiment table, interface images and portraits;
+and, asked to, the icons for the desktop's menu.
 
-    /usr/bin/python3 tools/gen_data.py --out build/data
+    /usr/bin/python3 tools/gen_data.py --out build/data [--icons build/icons]
 
-Runs are reproducible: the same sources give byte-identical files. Files of
-the folders this tool owns that it did not write are removed; data/save is
-created when missing and otherwise left alone (it holds the player's saves).
+Runs are reproducible: the same sources give byte-identical files. The font
+is a link to the system's font file, not a copy of it. Files of the folders
+this tool owns that it did not write are removed; data/save is created when
+missing and otherwise left alone (it holds the player's saves).
 """
 
 import time
@@ -30,8 +32,8 @@ except ImportError:  # pragma: no cover - depends on the machine
     sys.exit("gen_data.py needs Pillow: install the Debian package python3-pil "
              "and run this script with /usr/bin/python3")
 
-from datagen import names, portraits, regiments, ui  # noqa: E402
-from datagen.common import png_bytes, write_bytes, write_cp932_lines, write_utf8_lines  # noqa: E402
+from datagen import icon, names, portraits, regiments, ui  # noqa: E402
+from datagen.common import png_bytes, write_bytes, write_cp932_lines, write_link, write_utf8_lines  # noqa: E402
 
 DEFAULT_FONT = "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf"
 PORTRAIT_FOLDERS = portraits.FOLDERS
@@ -65,11 +67,12 @@ def generate(out_dir, font, jobs):
         write_bytes(path, data)
         written.add(os.path.normpath(path))
 
-    # Font.
+    # Font: Debian keeps it up to date in its own package.
     if not os.path.isfile(font):
         sys.exit(f"font file not found: {font} (Debian package fonts-ipaexfont-mincho)")
-    with open(font, "rb") as f:
-        emit(os.path.join("font", "ipaexm.ttf"), f.read())
+    link = os.path.join(out_dir, "font", "ipaexm.ttf")
+    write_link(link, os.path.abspath(font))
+    written.add(os.path.normpath(link))
 
     # Lists, and beside them the same names in Latin letters.
     for name, lines in list_files().items():
@@ -109,6 +112,12 @@ def generate(out_dir, font, jobs):
 
     os.makedirs(os.path.join(out_dir, "save"), exist_ok=True)
     prune(out_dir, written)
+
+
+def generate_icons(icons_dir):
+    """The icon in the hicolor theme's sizes, as the theme lays them out."""
+    for size, img in icon.icons().items():
+        write_bytes(os.path.join(icons_dir, "hicolor", f"{size}x{size}", "apps", "vantor-keep.png"), png_bytes(img))
 
 
 def prune(out_dir, written):
@@ -152,10 +161,13 @@ def main(argv=None):
     ap.add_argument("--out", required=True, help="the data folder to write")
     ap.add_argument("--font", default=DEFAULT_FONT, help="the font file to copy into data/font")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    ap.add_argument("--icons", help="also write the desktop icons under this folder (hicolor/NxN/apps)")
     ap.add_argument("--sheet", help="also write a contact sheet of all portraits to this PNG")
     ap.add_argument("--stamp", help="file to touch on success, dated when this run started")
     args = ap.parse_args(argv)
     generate(os.path.abspath(args.out), args.font, max(1, args.jobs))
+    if args.icons:
+        generate_icons(os.path.abspath(args.icons))
     if args.sheet:
         contact_sheet(os.path.abspath(args.out), args.sheet)
     if args.stamp:

@@ -79,40 +79,124 @@ bool ParseKey(const std::string& word, int& key) {
 
 }  // namespace
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown) {
-    helpShown = false;
-    CLI::App app{"Vantor Keep"};
-    // The numbers are taken as words and read below, all by one parser.
-    std::string seed, frames, loadSlot, untilDay;
-    std::vector<std::string> shots;
+namespace {
+
+// The words the number options are given as, read after parsing by one
+// parser; and the other values that need a look before they are taken.
+struct OptionWords {
+    std::string seed, frames, loadSlot, untilDay, autoplayMode;
+    std::vector<std::string> shots, settings;
+};
+
+// Lines of the sections --help ends with and the manual page holds.
+struct HelpEntry {
+    const char* term;
+    const char* text;
+};
+
+const HelpEntry kKeys[] = {
+    {"left click", "chooses: a menu entry, an order, an answer, a person or a regiment"},
+    {"right click", "closes a state, list, budget or system window; on a name, opens that one's page"},
+    {"drag", "moves a pop-up window"},
+    {"wheel", "scrolls a list"},
+    {"Space", "starts and stops time"},
+    {"Escape", "closes the order menu, the help or the reports (one at a time, in that order); leaves an ending"},
+    {"F1", "opens and closes the help"},
+};
+
+const HelpEntry kFiles[] = {
+    {"/usr/share/games/vantor-keep/data",
+     "the game's data: name lists, the regiment table, pictures and its font (a link to the IPAex Mincho of "
+     "fonts-ipaexfont-mincho); read from share/games/vantor-keep/data beside the program's games folder first, "
+     "so an installation under any prefix runs"},
+    {"$XDG_DATA_HOME/vantor-keep/save/savedata1.sav .. savedata5.sav",
+     "the five save slots, each player's own (~/.local/share/vantor-keep/save when XDG_DATA_HOME is not set); "
+     "the folders are made on the first save, readable by the player only"},
+    {"DIR/data, DIR/data/save",
+     "with --root DIR, or when a data folder lies beside the program (a build folder): the data, and the "
+     "save slots, in that folder alone"},
+};
+
+const HelpEntry kExitCodes[] = {
+    {"0", "a normal end"},
+    {"11", "the title's Exit Game"},
+    {"1", "the game could not start (no display, no data folder); a role kind outside 0..10"},
+    {"2", "a bad option or script line; a regiment class or level the regiment table lacks"},
+    {"3", "a technology level outside 1..4; with --check-invariants, a broken invariant"},
+    {"4", "an unknown event type"},
+    {"5, 6, 7", "a person missing from the kingdom's, the Demon realm's or the fairies' lists"},
+    {"10", "an empty given-name list when a name is needed"},
+    {"12", "a broken family-name list"},
+    {"13", "a broken monster-name list"},
+    {"14", "a portrait folder without pictures"},
+    {"15", "a broken regiment table"},
+};
+
+// The command line, defined once: the parser, --help and the manual page
+// read the same options.
+void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
     app.add_flag("--headless", options.headless, "draw off-screen, no window, no pacing");
-    auto* seedOpt = app.add_option("--seed", seed, "fix every random draw (0 to 18446744073709551615)");
-    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames");
+    app.add_option("--seed", words.seed, "fix every random draw (0 to 18446744073709551615)")->type_name("N");
+    app.add_option("--frames", words.frames, "stop after N frames")->type_name("N");
     app.add_flag("--new-game", options.newGame, "skip the title and settings: start a new game");
-    auto* loadOpt = app.add_option("--load", loadSlot, "skip the title: load save slot N (1..5)");
+    app.add_option("--load", words.loadSlot, "skip the title: load save slot N (1..5)")->type_name("N");
     app.add_flag("--run", options.run, "let time run when the game scene starts");
     app.add_flag("--no-draw", options.noDraw, "headless only: skip drawing");
-    app.add_option("--root", options.root, "the start directory (holding data/)");
-    app.add_option("--input", options.inputFile, "scripted input file")->check(CLI::ExistingFile);
-    app.add_option("--screenshot", shots, "FILE@N: save frame N as PNG (repeatable)");
-    app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends");
-    std::string autoplayMode;
-    auto* autoplayOpt =
-        app.add_flag("--autoplay{passive}", autoplayMode,
-                     "play unattended: close reports, answer choices, let time run; "
-                     "--autoplay=orders also gives orders from a random order menu every few days; "
-                     "--autoplay=sensible plays as a careful player would (see the README)")
-            ->check(CLI::IsMember({"passive", "orders", "sensible"}));
+    app.add_option("--root", options.root, "the start directory (holding data/): read the data and keep the saves there")
+        ->type_name("DIR");
+    // The check's own name would follow the type's: "FILE:FILE".
+    app.add_option("--input", options.inputFile, "scripted input file")
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
+    app.add_option("--screenshot", words.shots, "save frame N as PNG (repeatable)")->type_name("FILE@N");
+    app.add_option("--dump", options.dumpFile, "write the world as JSON when the loop ends")->type_name("FILE");
+    app.add_flag("--autoplay{passive}", words.autoplayMode,
+                 "play unattended: close reports, answer choices, let time run; "
+                 "--autoplay=orders also gives orders from a random order menu every few days; "
+                 "--autoplay=sensible plays as a careful player would (see the README)")
+        ->check(CLI::IsMember({"passive", "orders", "sensible"}));
     app.add_flag("--check-invariants", options.checkInvariants,
                  "check the world after every day; exit 3 at the first broken invariant");
     app.add_flag("--keep-playing", options.keepPlaying,
                  "an ending is only recorded (the dump's \"ending\") and the game goes on: long unattended runs");
     app.add_option("--yearly-stats", options.yearlyStatsFile,
                    "write one JSON line of figures per game year (territory, fame, influence, battles, "
-                   "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance");
-    std::vector<std::string> settings;
-    app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
-    auto* untilOpt = app.add_option("--until-day", untilDay, "stop when the day counter reaches D");
+                   "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance")
+        ->type_name("FILE");
+    app.add_option("--setting", words.settings, "a game setting by its dump key (repeatable)")->type_name("NAME=VALUE");
+    app.add_option("--until-day", words.untilDay, "stop when the day counter reaches D")->type_name("D");
+
+    std::string footer;
+    auto section = [&](const char* title, const auto& entries) {
+        footer += std::string("\n") + title + ":\n";
+        for (const HelpEntry& e : entries) footer += std::string("  ") + e.term + ": " + e.text + "\n";
+    };
+    section("Keys", kKeys);
+    section("Files", kFiles);
+    section("Exit codes", kExitCodes);
+    app.footer(footer);
+}
+
+// A text as roff reads it: backslashes and hyphens escaped, and no line
+// starting with a control character.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown) {
+    helpShown = false;
+    CLI::App app{"Vantor Keep"};
+    OptionWords words;
+    DefineOptions(app, options, words);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -123,41 +207,41 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = e.what();
         return false;
     }
-    if (*seedOpt) {
+    if (app.count("--seed")) {
         std::uint64_t value = 0;
-        if (!ParseWholeOption("--seed", seed, std::uint64_t{0}, UINT64_MAX, "a whole number", value, message))
+        if (!ParseWholeOption("--seed", words.seed, std::uint64_t{0}, UINT64_MAX, "a whole number", value, message))
             return false;
         options.seed = value;
     }
-    if (*framesOpt) {
+    if (app.count("--frames")) {
         long value = 0;
-        if (!ParseWholeOption("--frames", frames, 0L, LONG_MAX, "a whole number of frames", value, message))
+        if (!ParseWholeOption("--frames", words.frames, 0L, LONG_MAX, "a whole number of frames", value, message))
             return false;
         options.frames = value;
     }
-    if (*loadOpt) {
+    if (app.count("--load")) {
         int value = 0;
-        if (!ParseWholeOption("--load", loadSlot, 1, 5, "a save slot", value, message)) return false;
+        if (!ParseWholeOption("--load", words.loadSlot, 1, 5, "a save slot", value, message)) return false;
         if (options.newGame) {
             message = "--load and --new-game cannot be used together";
             return false;
         }
         options.loadSlot = value;
     }
-    if (*untilOpt) {
+    if (app.count("--until-day")) {
         // The day counter is 32 bits: a later day never comes.
         long value = 0;
-        if (!ParseWholeOption("--until-day", untilDay, 0L, static_cast<long>(UINT32_MAX), "a day counter", value,
+        if (!ParseWholeOption("--until-day", words.untilDay, 0L, static_cast<long>(UINT32_MAX), "a day counter", value,
                               message))
             return false;
         options.untilDay = value;
     }
-    if (*autoplayOpt) {
+    if (app.count("--autoplay")) {
         options.autoplay = true;
-        options.autoplayOrders = autoplayMode == "orders";
-        options.autoplaySensible = autoplayMode == "sensible";
+        options.autoplayOrders = words.autoplayMode == "orders";
+        options.autoplaySensible = words.autoplayMode == "sensible";
     }
-    for (const auto& s : settings) {
+    for (const auto& s : words.settings) {
         const auto eq = s.find('=');
         if (eq == std::string::npos || eq == 0) {
             message = "--setting: expected NAME=VALUE, got '" + s + "'";
@@ -170,7 +254,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         GameSetting::Get() = saved;
         if (!ok) return false;
     }
-    for (const auto& s : shots) {
+    for (const auto& s : words.shots) {
         ScreenshotRequest r;
         if (!ParseScreenshot(s, r)) {
             message = "--screenshot: expected FILE@FRAME with a whole number of frames from 0, got '" + s + "'";
@@ -194,6 +278,48 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
                              : options.autoplayOrders ? AutoplayMode::kOrders
                                                       : AutoplayMode::kPassive);
     return true;
+}
+
+std::string ManualPage() {
+    CLI::App app{"Vantor Keep"};
+    Options options;
+    OptionWords words;
+    DefineOptions(app, options, words);
+    const std::string version = std::to_string(GameSetting().version);
+
+    std::string page;
+    page += ".TH VANTOR\\-KEEP 6 \"\" \"Vantor Keep ver " + version + "\" \"Games\"\n";
+    // Paths and option names are not to be broken at their hyphens.
+    page += ".nh\n";
+    page += ".SH NAME\nvantor\\-keep \\- real\\-time kingdom\\-management and war game\n";
+    page += ".SH SYNOPSIS\n.B vantor\\-keep\n.RI [ option ...]\n";
+    page += ".SH DESCRIPTION\n"
+            "You are the Marshal of a kingdom at war with the Demon King's realm: give orders "
+            "paid in influence, answer reports and requests, set the budget, and keep the country standing. "
+            "The game is played with the mouse and a few keys, in Japanese, in one 800 \\(mu 600 window.\n"
+            ".PP\nThe options serve tests, automation and bug reports; a player needs none of them.\n";
+    page += ".SH OPTIONS\n";
+    for (const CLI::Option* option : app.get_options()) {
+        std::string names;
+        auto add = [&](const std::string& dashes, const std::string& name) {
+            names += (names.empty() ? "\\fB" : ", \\fB") + dashes + Roff(name) + "\\fR";
+        };
+        for (const std::string& name : option->get_snames()) add("\\-", name);
+        for (const std::string& name : option->get_lnames()) add("\\-\\-", name);
+        const std::string type = option->get_type_name();
+        if (option->get_expected_min() > 0 && !type.empty()) names += " \\fI" + Roff(type) + "\\fR";
+        page += ".TP\n" + names + "\n" + Roff(option->get_description()) + "\n";
+    }
+    auto section = [&](const char* title, const auto& entries) {
+        page += std::string(".SH ") + title + "\n";
+        for (const HelpEntry& e : entries) page += ".TP\n.B " + Roff(e.term) + "\n" + Roff(e.text) + "\n";
+    };
+    section("KEYS", kKeys);
+    section("FILES", kFiles);
+    page += ".SH ENVIRONMENT\n.TP\n.B XDG_DATA_HOME\nwhere the user's folder lies (an absolute path; else "
+            "\\fI~/.local/share\\fR)\n.TP\n.B HOME\nthe user's home\n";
+    section("EXIT STATUS", kExitCodes);
+    return page;
 }
 
 bool ApplySetting(const std::string& name, const std::string& value, std::string& message) {

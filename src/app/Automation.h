@@ -72,6 +72,11 @@ bool ApplySetting(const std::string& name, const std::string& value, std::string
 // A successful parse also sets the autoplayer's requested mode.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown);
 
+// The manual page (roff, section 6): the options as --help lists them, and
+// the keys, the files and the exit codes --help ends with, from the same
+// definitions, so the two cannot tell different stories.
+std::string ManualPage();
+
 // One scripted action on one frame.
 struct ScriptAction {
     enum Kind { Move, Down, Up, Click, Wheel, KeyDown, KeyUp, Tap } kind = Move;

@@ -30,17 +30,6 @@
 
 namespace {
 
-// The start directory: the one asked for, else the current directory when it
-// holds the game's data, else the executable's folder.
-std::string ChooseRoot(const Options& options) {
-    namespace fs = std::filesystem;
-    if (!options.root.empty()) return fs::absolute(options.root).string();
-    const std::string cwd = platform::GetCurrentDir();
-    std::error_code ec;
-    if (fs::is_directory(fs::path(cwd) / "data", ec)) return cwd;
-    return platform::ExecutableDir();
-}
-
 RawInput ReadDevices() {
     RawInput raw;
     const platform::MouseState mouse = platform::ReadMouse();
@@ -99,15 +88,26 @@ int RunGame(const Options& given) {
         }
     }
 
-    const std::string root = ChooseRoot(options);
+    platform::InitOptions init;
+    init.backend = options.headless ? platform::Backend::Headless : platform::Backend::Window;
+    std::string error;
+    platform::GameFolders folders;
+    if (!platform::FindGameFolders(options.root, platform::FolderEnvironment::Current(), folders, error)) {
+        // Started from the desktop's menu there is no terminal to read: the
+        // message box needs the window up.
+        std::string initError;
+        const bool started = platform::Init(init, initError);
+        platform::ShowMessageBox("ゲームのデータが見つかりません。\n" + error);
+        if (started) platform::Shutdown();
+        return 1;
+    }
+    const std::string root = folders.start;
     if (!platform::SetCurrentDir(root)) {
         std::cerr << "vantor-keep: cannot enter the start directory " << root << '\n';
         return 1;
     }
+    platform::UseGameFolders(folders);
 
-    platform::InitOptions init;
-    init.backend = options.headless ? platform::Backend::Headless : platform::Backend::Window;
-    std::string error;
     if (!platform::Init(init, error)) {
         std::cerr << "vantor-keep: cannot start: " << error << '\n';
         return 1;

@@ -150,6 +150,60 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 bool MatchFileName(const std::string& pattern, const std::string& name);
 // Folder holding the running executable.
 std::string ExecutableDir();
+
+// ---- where the game's files lie ---------------------------------------------
+// The game reads its data (lists, pictures, the font) from the folder `data`
+// of its start directory, and writes what it keeps (the save slots, in the
+// folder `save`; and whatever else it comes to write) into the user's
+// folder. An installed game never writes beside its program or its data.
+struct GameFolders {
+    std::string start;  // holds `data`; the current directory while the game runs
+    // What the game writes goes here; empty when no home is known. By
+    // default the data folder, relative to the current directory.
+    std::string user = "data";
+    // The user's folder is the player's own (an installed game): it and its
+    // sub-folders are made on first use, private to the player. Otherwise it
+    // is the `data` folder of a self-contained game folder (--root, a build),
+    // which is never made: a missing one is the failure it always was.
+    bool personal = false;
+};
+
+// What FindGameFolders looks at; FolderEnvironment::Current() reads this
+// process's own.
+struct FolderEnvironment {
+    std::string programDir;   // the folder of the running program
+    std::string xdgDataHome;  // $XDG_DATA_HOME, empty when unset
+    std::string home;         // $HOME, else the password database's, else empty
+    static FolderEnvironment Current();
+};
+
+// The folders of a game started with `--root root` (empty when not given),
+// the first of:
+// 1. --root DIR: DIR, writing into DIR/data (tests, automation, bug
+//    reports: every file of the run in one folder);
+// 2. a `data` folder beside the program (a build folder): the program's
+//    folder, writing into that data folder;
+// 3. an installed game: `share/games/vantor-keep` beside the program's
+//    `games` folder (any prefix, so a staged install runs), then
+//    /usr/share/games/vantor-keep; writing into $XDG_DATA_HOME/vantor-keep
+//    (an absolute $XDG_DATA_HOME only), else ~/.local/share/vantor-keep.
+// False, with the places looked in, when no data folder is found.
+bool FindGameFolders(const std::string& root, const FolderEnvironment& environment, GameFolders& folders,
+                     std::string& error);
+// Puts `folders` in use for the rest of the run.
+void UseGameFolders(const GameFolders& folders);
+// The user's folder: where everything the game writes goes (the save slots
+// in its `save` folder), each kind of file in a folder of its own. Until
+// UseGameFolders says otherwise (and after UseGameFolders({})) it is "data",
+// relative to the current directory, which is the start directory while
+// the game runs.
+const std::string& UserDataDir();
+// Makes UserDataDir()/`name` when it is missing, before a file is written
+// into it: for the player's own folder each missing folder on the way, with
+// permissions 0700; for a self-contained game folder nothing (a missing one
+// stays missing). The system's error, empty on success.
+std::error_code MakeUserFolder(const std::string& name);
+
 // A modal message box with an empty caption and an OK button. The text also
 // goes to standard error, and only there in headless mode or before Init.
 void ShowMessageBox(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -118,11 +119,18 @@ bool SaveGame(platform::FileSystem& files) {
     WriteDemonRealm(out);
     Save(out, FairyKingdomState::Get());
     EventMng::Get().Write(out);
+    // The slot's file may lie in a folder of the player's own that the
+    // first save makes.
+    const std::string file = SaveFileLocation(path);
     FileReplaceFailure failure;
-    if (!ReplaceFile(path, out.Bytes(), failure, files)) {
+    std::error_code folderError;
+    if (SaveSlotOf(path) != 0) folderError = platform::MakeUserFolder(kSaveFolder);
+    if (folderError)
+        failure = {FileStep::MakeFolder, folderError, std::filesystem::path(file).parent_path().string()};
+    if (folderError || !ReplaceFile(file, out.Bytes(), failure, files)) {
         // The player believed the game saved unless told; the detail is for
         // a bug report.
-        std::cerr << "vantor-keep: cannot save to " << path << ": " << failure.Describe() << '\n';
+        std::cerr << "vantor-keep: cannot save to " << file << ": " << failure.Describe() << '\n';
         Reports::Raise(1, SlotName(path) + "にセーブできませんでした。\n" + FailureReason(failure));
         return false;
     }
@@ -132,7 +140,7 @@ bool SaveGame(platform::FileSystem& files) {
 
 void RemoveStaleSaveFiles(platform::FileSystem& files) {
     for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
-        const std::string temporary = TemporaryPathFor(SaveSlotPath(slot));
+        const std::string temporary = TemporaryPathFor(SaveFileLocation(SaveSlotPath(slot)));
         if (auto error = files.RemoveFile(temporary))
             std::cerr << "vantor-keep: cannot remove " << temporary << ": " << error.message() << '\n';
     }
@@ -141,7 +149,8 @@ void RemoveStaleSaveFiles(platform::FileSystem& files) {
 bool LoadGame(LoadFailure& failure) {
     failure = LoadFailure{};
     const std::string path = GameSetting::Get().saveFilePath;
-    BinaryReader in(path);
+    const std::string file = SaveFileLocation(path);
+    BinaryReader in(file);
     if (!in.IsOpen()) return false;
 
     GameSetting& settings = GameSetting::Get();
@@ -207,9 +216,9 @@ bool LoadGame(LoadFailure& failure) {
         }
     }
     if (!failure.part.empty()) {
-        failure.detail = path + ": " + failure.detail;
+        failure.detail = file + ": " + failure.detail;
         std::error_code ignored;
-        failure.empty = failure.endedEarly && std::filesystem::file_size(path, ignored) == 0;
+        failure.empty = failure.endedEarly && std::filesystem::file_size(file, ignored) == 0;
         GameState::PutBack(std::move(before));
         GameUi::Get().GameReplaced();
         settings = settingsBefore;
@@ -235,7 +244,7 @@ bool LoadGame(std::string& problem) {
 
 SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
     SaveSlotSummary summary;
-    BinaryReader in(path);
+    BinaryReader in(SaveFileLocation(path));
     if (!in.IsOpen()) return summary;
     summary.present = true;
     GameSetting settings;

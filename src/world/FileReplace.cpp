@@ -6,6 +6,7 @@ namespace {
 
 const char* StepVerb(FileStep step) {
     switch (step) {
+        case FileStep::MakeFolder: return "making the folder";
         case FileStep::RemoveStale: return "removing the stale";
         case FileStep::Create: return "creating";
         case FileStep::Write: return "writing";

@@ -12,6 +12,7 @@
 
 // The steps, in the order they are taken.
 enum class FileStep {
+    MakeFolder,   // the folder, in the player's own folder, made first by the caller
     RemoveStale,  // a temporary file left by a write that was killed
     Create,
     Write,

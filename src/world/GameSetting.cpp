@@ -1,5 +1,8 @@
 #include "world/GameSetting.h"
 
+#include <filesystem>
+
+#include "platform/Platform.h"
 #include "world/BinaryFile.h"
 #include "world/Fields.h"
 
@@ -30,4 +33,11 @@ int SaveSlotOf(const std::string& path) {
     for (int slot = 1; slot <= kSaveSlotCount; ++slot)
         if (path == SaveSlotPath(slot)) return slot;
     return 0;
+}
+
+std::string SaveFileLocation(const std::string& path) {
+    const int slot = SaveSlotOf(path);
+    if (slot == 0) return path;
+    const std::filesystem::path named(path);
+    return (std::filesystem::path(platform::UserDataDir()) / kSaveFolder / named.filename()).string();
 }

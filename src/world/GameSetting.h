@@ -28,6 +28,14 @@ constexpr int kSaveSlotCount = 5;
 std::string SaveSlotPath(int slot);
 // The slot whose file `path` is; 0 for any other path.
 int SaveSlotOf(const std::string& path);
+// The folder of the user's folder (platform::UserDataDir()) that holds the
+// slots' files.
+constexpr const char* kSaveFolder = "save";
+// Where the file a save path names really lies. The paths the game shows
+// and keeps in its files stay "data/save/savedataN.sav"; the slot's file is
+// in the save folder of the user's folder (today's data/save when the game
+// runs from a folder of its own). Any other path stands as it is.
+std::string SaveFileLocation(const std::string& path);
 
 class FieldVisitor;
 // The settings open the save file.

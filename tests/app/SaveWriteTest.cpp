@@ -148,6 +148,7 @@ protected:
     }
     void TearDown() override {
         platform::SetCurrentDir(VK_TEST_BINARY_DIR);
+        platform::UseGameFolders({});
         std::error_code ignored;
         fs::remove_all(root_, ignored);
         GameDriverTest::TearDown();
@@ -241,6 +242,60 @@ TEST_F(SaveWriteTest, AFailedSaveNamesTheSlotAndWhyAndTheGamePlaysOn) {
         EXPECT_EQ(WorldState::Get().day, day + 3) << k.what;
         EXPECT_FALSE(GameExit::Get().quit) << k.what;
     }
+}
+
+// An installed game: the slots live in the player's own folder, made on the
+// first save; the paths the game shows and keeps stay the slots' names, and
+// nothing lands beside the data.
+TEST_F(SaveWriteTest, AnInstalledGameSavesIntoThePlayersOwnFolder) {
+    StartPlaying();
+    const fs::path user = root_ / "home/.local/share/vantor-keep";
+    platform::UseGameFolders({root_.string(), user.string(), true});
+    GameSetting::Get().saveFilePath = "data/save/savedata2.sav";
+    EXPECT_FALSE(ReadSaveSlotSummary("data/save/savedata2.sav").present);
+
+    ASSERT_TRUE(SaveGame());
+    const fs::path slot = user / "save/savedata2.sav";
+    const std::string saved = ReadAll(slot);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(fs::status(user / "save").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(user).permissions(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(root_ / "data/save/savedata2.sav"));
+    EXPECT_NE(saved.find("data/save/savedata2.sav"), std::string::npos) << "the file names its slot as before";
+
+    const std::uint32_t day = WorldState::Get().day;
+    const SaveSlotSummary summary = ReadSaveSlotSummary("data/save/savedata2.sav");
+    EXPECT_TRUE(summary.present && summary.readable);
+    EXPECT_EQ(summary.day, day);
+
+    // A killed save's leftover is cleared from there at the next start.
+    WriteAll(user / "save/savedata2.sav.part", "half");
+    RemoveStaleSaveFiles();
+    EXPECT_FALSE(fs::exists(user / "save/savedata2.sav.part"));
+
+    // A folder that cannot be made: the player is told, the game plays on.
+    fs::rename(user, root_ / "kept");
+    WriteAll(user, "a file where the folder belongs");
+    CloseReports();
+    Step();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveGame());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("making the folder " + (user / "save").string()), std::string::npos) << log;
+    EXPECT_EQ(ReportBodies(),
+              std::vector<std::string>{"スロット2にセーブできませんでした。\nセーブフォルダの場所にファイルがあります。"});
+    PlayDays(2);
+    EXPECT_EQ(WorldState::Get().day, day + 2);
+    EXPECT_FALSE(GameExit::Get().quit);
+
+    // The slot saved before loads back from the player's folder.
+    fs::remove(user);
+    fs::rename(root_ / "kept", user);
+    std::string problem;
+    ASSERT_TRUE(LoadGame(problem)) << problem;
+    SceneMng::Get().DestroyAllWindows();
+    EXPECT_EQ(WorldState::Get().day, day);
+    EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata2.sav");
 }
 
 // The autosave goes the same way: on its day the player hears of it.

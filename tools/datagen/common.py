@@ -48,6 +48,16 @@ def write_bytes(path, data):
         f.write(data)
 
 
+def write_link(path, target):
+    """Makes path a symbolic link to target, replacing whatever is there."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.islink(path) and os.readlink(path) == target:
+        return
+    if os.path.lexists(path):
+        os.remove(path)
+    os.symlink(target, path)
+
+
 def png_bytes(img):
     """PNG bytes without any text or time chunk."""
     img = img.copy()

@@ -106,8 +106,9 @@ std::string InvariantChecker::CheckPeople() {
     return {};
 }
 
-// The player has at most one wife, a living woman of the game; the children
-// list holds the player's children until they come of age.
+// The player has at most one wife, a living woman of the game who is not his
+// own daughter; the children list holds the player's children until they
+// come of age.
 std::string InvariantChecker::CheckFamily() const {
     const WorldState& w = WorldState::Get();
     int wives = 0;
@@ -121,6 +122,7 @@ std::string InvariantChecker::CheckFamily() const {
         const Character& wife = *found->second;
         if (wife.HasTrait(kTraitDead)) return "the player is still married to " + Describe(wife) + ", who has died";
         if (wife.SpouseId() != -1) return "the player's wife " + Describe(wife) + " is married to another";
+        if (MarshalState::Get().IsChild(&wife)) return "the player's wife " + Describe(wife) + " is his own child";
     }
     if (wives > 1) return "the player has " + std::to_string(wives) + " wives";
     for (const auto& c : w.children) {

@@ -68,7 +68,8 @@ public:
     // True when the two married.
     bool TryMarriage(Character* a, Character* b);
     void LinkParentAndChild(Character* a, Character* b);
-    // In play and nobody's wife: a lady the player may still court or marry.
+    // In play, nobody's wife and not the player's own daughter: a lady the
+    // player may still court or marry.
     bool Courtable(const Character* x) const;
     bool CourtshipAccepted(const Character* x);
     int ThreePartyJudgement(const Character* a, const Character* b, const Character* s) const;

@@ -58,6 +58,15 @@ TEST_F(SavedGameTest, FilesHoldingAnImpossibleWorldAreRefused) {
              std::erase_if(wife->ties, [](const Tie& t) { return t.kind == kTieSpouse; });
          },
          "人物"},
+        {"the player married to his own daughter",
+         [] {
+             Character* lady = FirstKingdomPerson(
+                 [](const Character& c) { return c.sex == kSexFemale && c.SpouseId() == -1 && !c.HasLeft(); });
+             ASSERT_NE(lady, nullptr);
+             MarshalState::Get().relations.push_back(Tie{lady->id, kTieMarshalChild, kLevelNormal});
+             MarshalState::Get().relations.push_back(Tie{lady->id, kTieMarshalSpouse, kLevelNormal});
+         },
+         "人物"},
         {"a departed merchant neither dead nor retired",
          [] {
              Character* merchant =

@@ -147,7 +147,7 @@ TEST_F(CourtshipTest, TheLevelAndTheLadyChooseThePopUp) {
     }
 }
 
-TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneOrAnotherMansWife) {
+TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneAnotherMansWifeOrHisOwnDaughter) {
     struct Case {
         const char* name;
         void (*setUp)(Character& x, Character& other);
@@ -163,6 +163,10 @@ TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneOrAnotherMansWife) {
         {"she married another", [](Character& x, Character& other) {
              x.ties.push_back(Tie{other.id, kTieSpouse, 3});
              other.ties.push_back(Tie{x.id, kTieSpouse, 3});
+         }, false},
+        // A widower offered his grown daughter, the governor of the south.
+        {"she is the player's daughter", [](Character& x, Character&) {
+             MarshalState::Get().relations.push_back(Tie{x.id, kTieMarshalChild, 3});
          }, false},
     };
     for (const Case& c : cases) {

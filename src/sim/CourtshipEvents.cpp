@@ -155,10 +155,9 @@ void MarryEvent::fire() {
     marshal.relations.push_back(Tie{bride->id, kTieMarshalSpouse, kLevelNormal});
 
     if (bride->RoleKind() == kRoleMilitary && bride->SubType() != kRankGeneral) {
-        // She leaves her regiment the way anyone leaving it does: the
-        // officers below move up, so the regiment keeps its colonel.
-        mng.FillPost(*bride);
-        mng.LeaveRegiment(*bride);
+        // Her place goes to an officer of her rank from outside the
+        // regiment: a marriage promotes nobody who serves in it.
+        mng.HandOverRegiment(*bride);
         bride->role->subType = kRankGeneral;
         GameUi::Get().RefreshWindows();
     }

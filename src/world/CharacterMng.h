@@ -36,6 +36,10 @@ public:
     // The officer leaves the regiment: it is taken out of the officer list
     // and the role's assignment is cleared (see FillPost for the vacancy).
     void LeaveRegiment(Character& officer);
+    // The officer leaves the regiment to the officer of the same rank who
+    // waits for one (a newly generated one when nobody waits), who takes
+    // the place in the same region; nobody else changes rank.
+    void HandOverRegiment(Character& officer);
     // Replaces a front commander who stays in play without a post.
     void DismissFrontCommander(Character& commander);
     // A governor is replaced by the governor rule for the region and becomes

@@ -39,6 +39,13 @@ bool Active(const Character* c) {
     return commands::InPlay(c) && !c->HasLeft();
 }
 
+// A marriage still standing. The tie to a spouse who died stays (the family
+// page shows the late spouse), but a widow has nobody to be unfaithful to.
+bool LivingSpouse(const Character& x) {
+    const Character* s = WorldState::Get().FindCharacter(x.SpouseId());
+    return s && !s->HasTrait(kTraitDead);
+}
+
 bool Fairy(int action) { return FairyKingdomState::Get().flags[static_cast<size_t>(action)]; }
 
 std::string RegionName(const Character& c) { return Character::RegionNameOf(c.region); }
@@ -572,7 +579,7 @@ void OnePick() {
         FriendsTip(x);
         return;
     }
-    if (platform::Draw(9) == 0 && x.SpouseId() >= 0) {
+    if (platform::Draw(9) == 0 && LivingSpouse(x)) {
         Affair(x);
         return;
     }

@@ -236,6 +236,8 @@ void RegistChildCharacterEvent::fire() {
         if (spouseId == -1) return;
         Character* f = CharacterMng::Get().Find(spouseId);
         if (!f) return;  // the lookup has already stopped the game
+        // A widow keeps the tie to her late husband, but bears him no child.
+        if (f->HasTrait(kTraitDead)) return;
         int chance = m.HasTrait(kTraitLustful) ? 4 : m.HasTrait(kTraitChaste) ? 2 : 3;
         if (f->HasTrait(kTraitLustful))
             chance += 1;

@@ -1,5 +1,6 @@
 #include "sim/ChildEvents.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -530,8 +531,9 @@ void TakeUpCareer(Character& k, const CareerRow& row, Career career) {
     k.SetRole(RoleFor(career));
     const int scale = (k.*row.scale)();
     k.assets = scale * platform::Draw(row.assetsSteps) + row.assetsBase;
-    // The father's name lends a twentieth of his fame.
-    k.fame = scale * platform::Draw(row.fameSteps) + MarshalState::Get().fame / 20 + row.fameBase;
+    // The father's name lends a twentieth of his fame. A disgraced father's
+    // name takes some away, but no fame falls below 1.
+    k.fame = std::max(1, scale * platform::Draw(row.fameSteps) + MarshalState::Get().fame / 20 + row.fameBase);
     k.region = DrawRegion(row.settle);
 }
 

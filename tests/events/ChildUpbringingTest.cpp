@@ -288,6 +288,22 @@ TEST_F(ChildUpbringingTest, ComingOfAgeChoosesACareerByTheFirstRuleThatHolds) {
     }
 }
 
+// The father's name lends a twentieth of his fame, but a disgraced father
+// lends no disgrace below the floor every fame keeps: a fame below zero
+// would weigh the young adult's camp below nothing in the ideology shares.
+TEST_F(ChildUpbringingTest, AGrownChildsFameNeverFallsBelowOne) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        StartFreshGame();
+        MarshalState::Get().fame = -2000;  // a twentieth, -100, outweighs any draw
+        Character& k = Child(16);
+        Seed(seed);
+        RunChildUpbringing(k);
+        ASSERT_EQ(k.RoleKind(), kRolePolitician);
+        EXPECT_EQ(k.fame, 1);
+    }
+}
+
 TEST_F(ChildUpbringingTest, TheYoungAdultsCampIsDrawnFromTheCareerAndCharacter) {
     struct Case {
         const char* name;

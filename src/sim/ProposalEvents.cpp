@@ -497,10 +497,11 @@ void ResearcherTransferCheck() {
     for (Character* x : researchers) {
         if (x->PostOf() != kPostNone || platform::Draw(35) != 0) continue;
         const std::array<int, 6> want = Desirability(*x, researchers);
-        // A transfer to "no subject" is no transfer: the walk takes the five
-        // subjects only.
+        // The walk weighs "no subject" (0) like the five subjects, with its
+        // own tie draw; but a transfer to no subject is no transfer, so a
+        // researcher who wants it most asks for nothing.
         int best = 1, bestValue = 0;
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 0; k <= 5; ++k) {
             const int v = want[static_cast<size_t>(k)];
             if (v > bestValue || (v == bestValue && platform::Draw(1) == 0)) {
                 best = k;
@@ -508,7 +509,7 @@ void ResearcherTransferCheck() {
             }
         }
         const int p = x->role->ResearchSubject();
-        if (best == p) continue;
+        if (best == p || best == 0) continue;
         int wish = want[static_cast<size_t>(best)];
         wish += x->HasTrait(kTraitHumble) ? -3 : x->HasTrait(kTraitArrogant) ? 3 : 0;
         if (platform::Draw(19) >= wish) continue;

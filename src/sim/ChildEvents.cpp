@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "sim/EventMng.h"
 #include "sim/GameUi.h"
-#include "sim/PrivateLife.h"
+#include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -14,7 +13,7 @@
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
-using namespace privatelife;
+using namespace court;
 
 namespace {
 
@@ -43,8 +42,7 @@ Household HouseholdOf(Character& child) {
 
 template <class... Answers>
 void Upbringing(const Household& h, const std::string& body, Answers&&... answers) {
-    Choose("提案", body, h.k, std::forward<Answers>(answers)...);
-    EventMng::Get().AddMessage("子供イベントが発生しました");
+    Ask("提案", body, {h.k}, "子供イベントが発生しました", std::forward<Answers>(answers)...);
 }
 
 // ---- infants (5 or less) ----------------------------------------------------------------
@@ -574,8 +572,7 @@ void ComeOfAge(Character& k) {
     const Calling calling = ChooseCalling(k);
     const CareerRow& row = RowOf(calling.career);
     TakeUpCareer(k, row, calling.career);
-    Tell("提案", calling.body, &k);
-    EventMng::Get().AddMessage("子供が成人しました");
+    Tell(calling.body, {&k}, "子供が成人しました", "提案");
     k.ideology = DrawAdultIdeology(k, row);
     GameUi::Get().RefreshWindows();
 }

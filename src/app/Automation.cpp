@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Autoplay.h"
 #include "platform/Platform.h"
 #include "world/GameSetting.h"
 
@@ -154,8 +153,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     }
     if (*autoplayOpt) {
         options.autoplay = true;
-        options.autoplayOrders = autoplayMode == "orders";
-        options.autoplaySensible = autoplayMode == "sensible";
+        options.autoplayMode = autoplayMode == "orders"     ? AutoplayMode::kOrders
+                               : autoplayMode == "sensible" ? AutoplayMode::kSensible
+                                                            : AutoplayMode::kPassive;
     }
     for (const auto& s : settings) {
         const auto eq = s.find('=');
@@ -190,9 +190,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--screenshot cannot be used with --no-draw";
         return false;
     }
-    SetRequestedAutoplayMode(options.autoplaySensible ? AutoplayMode::kSensible
-                             : options.autoplayOrders ? AutoplayMode::kOrders
-                                                      : AutoplayMode::kPassive);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Autoplay.h"
+#include "app/Hands.h"
 #include "app/ScreenLook.h"
 #include "screens/MainScreen.h"
 #include "screens/MainWindows.h"
@@ -88,7 +88,7 @@ Object* FindLabelled(Window& w, const char* label) {
 
 }  // namespace
 
-SensiblePlayer::SensiblePlayer(Autoplayer& hands, std::uint64_t seed)
+SensiblePlayer::SensiblePlayer(Hands& hands, std::uint64_t seed)
     : hands_(hands), random_(seed ^ 0x5E4518E0A1ULL) {}
 
 // ---- choices ---------------------------------------------------------------
@@ -219,28 +219,24 @@ bool SensiblePlayer::WorkOnContainer(Window& container) {
     ScrollWindowClass* list = dynamic_cast<ScrollWindowClass*>(&container);
     if (auto* page = dynamic_cast<HaveScrollWindow*>(&container)) list = &page->List();
     if (list && plan_.stage == 1 && ++plan_.frames <= kPlanFrames) {
-        for (const auto& row : list->rows) {
+        const Hands::RowClick click = hands_.ClickInList(container, *list, [&](const SeparateWindow& row) {
             const Object* target = nullptr;
             bool regimentRow = false;
-            for (const auto& o : row->objects) {
+            for (const auto& o : row.objects) {
                 // Known by id: a record's address says nothing once it is gone.
                 if (o->regimentPointer && o->regimentPointer->id == plan_.regimentId) regimentRow = true;
                 if (o->characterPointer && o->characterPointer->id == plan_.personId && !o->leftActions.empty())
                     target = o.get();
             }
             if (regimentRow)
-                for (const auto& o : row->objects)
+                for (const auto& o : row.objects)
                     if (dynamic_cast<const ClickableStringObj*>(o.get()) && !o->leftActions.empty()) target = o.get();
-            if (!target) continue;
-            if (!row->InBand()) {
-                hands_.Wheel(static_cast<int>(list->x + 2), static_cast<int>(list->y + list->height / 2),
-                             row->y < list->y + list->headerHeight ? 1 : -1);
-                return true;
-            }
+            return target;
+        });
+        if (click == Hands::RowClick::kScrolled) return true;
+        if (click != Hands::RowClick::kNoRow) {
             plan_.stage = 2;
-            const int x = static_cast<int>(row->x + target->x + 2);
-            const int y = static_cast<int>(row->y + target->y + 5);
-            return !Covered(container, x, y) && hands_.PressAt(x, y, 1);
+            return click == Hands::RowClick::kPressed;
         }
     }
     // Done (or the target is gone): a right click away from its widgets

@@ -20,15 +20,15 @@
 
 #include "platform/Random.h"
 
-class Autoplayer;
 class Character;
+class Hands;
 class Object;
 class Regiment;
 class Window;
 
 class SensiblePlayer {
 public:
-    SensiblePlayer(Autoplayer& hands, std::uint64_t seed);
+    SensiblePlayer(Hands& hands, std::uint64_t seed);
 
     // The answer to a choice, judged by its body and answer texts; one of
     // `answers` (the priced entries, those the player can pay first).
@@ -79,7 +79,7 @@ private:
     // or closes the container when the plan is done. True when it acted.
     bool WorkOnContainer(Window& container);
 
-    Autoplayer& hands_;
+    Hands& hands_;
     platform::Random random_;
     Plan plan_;
     std::uint32_t nextCheckDay_ = 0;

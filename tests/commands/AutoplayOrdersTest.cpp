@@ -23,10 +23,6 @@
 namespace {
 
 TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
-    // The requested mode outlives the test; later runs in this process start passive.
-    struct Restore {
-        ~Restore() { SetRequestedAutoplayMode(AutoplayMode::kPassive); }
-    } restore;
     struct Case {
         std::vector<std::string> args;
         bool ok, autoplay, orders;
@@ -49,9 +45,7 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
         ASSERT_EQ(ok, k.ok) << what << ": " << message;
         if (!ok) continue;
         EXPECT_EQ(options.autoplay, k.autoplay) << what;
-        EXPECT_EQ(options.autoplayOrders, k.orders) << what;
-        EXPECT_EQ(options.autoplaySensible, k.sensible) << what;
-        EXPECT_EQ(Autoplayer(1).mode(), k.sensible ? AutoplayMode::kSensible
+        EXPECT_EQ(options.autoplayMode, k.sensible ? AutoplayMode::kSensible
                                         : k.orders ? AutoplayMode::kOrders
                                                    : AutoplayMode::kPassive)
             << what;

@@ -108,7 +108,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
                  "an ending is only recorded (the dump's \"ending\") and the game goes on: long unattended runs");
     app.add_option("--yearly-stats", options.yearlyStatsFile,
                    "write one JSON line of figures per game year (territory, fame, influence, battles, "
-                   "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance");
+                   "officers killed, regiments, money, the household, the ending) to FILE: long runs and tools/balance");
     std::vector<std::string> settings;
     app.add_option("--setting", settings, "NAME=VALUE: a game setting by its dump key (repeatable)");
     auto* untilOpt = app.add_option("--until-day", untilDay, "stop when the day counter reaches D");

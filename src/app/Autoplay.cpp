@@ -199,14 +199,7 @@ bool Autoplayer::VisitLady() {
     if (!nearInAge.empty()) ladies = nearInAge;
     if (ladies.empty()) return false;
     Character* lady = ladies[static_cast<size_t>(random_.Draw(static_cast<int>(ladies.size()) - 1))];
-
-    CentralOrgan& center = CentralOrgan::Get();
-    std::vector<Character* const*> offices{&center.primeMinister, &center.researchDirector};
-    for (RegionOrgan* area : Areas())
-        for (Character* const* slot : {&area->governor, &area->areaCommander, &area->frontCommander})
-            offices.push_back(slot);
-    for (Character* const* slot : offices)
-        if (*slot == lady) return hands_.ClickSlot(slot);
+    if (Character* const* office = OfficeShowing(lady)) return hands_.ClickSlot(office);
     ladyId_ = lady->id;
     return OpenStatePage(kPickLady, lady->region);
 }

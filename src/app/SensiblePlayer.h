@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     bool PlanPromotion();
     bool PlanMeeting();
     bool PlanResearch();
+    bool PlanCourtship();
     bool Due(const std::string& rule, int days);
     bool Open();
     // On the open list or page: scrolls the target into view and clicks it,
@@ -88,4 +90,6 @@ private:
     std::map<std::string, long> answers_;
     void GiveUp() { ++abandoned_[plan_.rule]; }
     std::map<std::string, long> abandoned_;
+    // Ladies he looked for on their page and did not find there.
+    std::set<int> unfound_;
 };

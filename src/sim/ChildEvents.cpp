@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sim/GameUi.h"
+#include "sim/HouseholdTally.h"
 #include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
 #include "world/Character.h"
@@ -572,6 +573,7 @@ void ComeOfAge(Character& k) {
     const Calling calling = ChooseCalling(k);
     const CareerRow& row = RowOf(calling.career);
     TakeUpCareer(k, row, calling.career);
+    ++CurrentHouseholdTally().comeOfAge;
     Tell(calling.body, {&k}, "子供が成人しました", "提案");
     k.ideology = DrawAdultIdeology(k, row);
     GameUi::Get().RefreshWindows();

@@ -2,6 +2,7 @@
 
 #include "sim/EventMng.h"
 #include "sim/GameUi.h"
+#include "sim/HouseholdTally.h"
 #include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
 #include "world/CentralOrgan.h"
@@ -160,6 +161,7 @@ void MarryEvent::fire() {
         bride->role->subType = kRankGeneral;
         GameUi::Get().RefreshWindows();
     }
+    ++CurrentHouseholdTally().marriages;
     EventMng::Get().AddMessage("結婚しました");
 }
 

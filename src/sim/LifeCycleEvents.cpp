@@ -7,6 +7,7 @@
 
 #include "sim/EventMng.h"
 #include "sim/GameUi.h"
+#include "sim/HouseholdTally.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
 #include "world/Character.h"
@@ -292,6 +293,7 @@ void CreateMarshalChild::fire() {
     if (!s || s->HasTrait(kTraitDead)) return;
     Character* child = CreateMarshalChildCharacter(*s);
     if (!child) return;
+    ++CurrentHouseholdTally().children;
     Report(std::string("閣下！　奥方様がご出産なされたようですぞ！　元気な") +
                (child->sex == kSexMale ? "男の子で" : "女の子で") + child->givenName +
                "と名づけられました。健やかに育ってほしいものですな。",

@@ -7,6 +7,7 @@
 #include "sim/ChildEvents.h"
 #include "sim/Choices.h"
 #include "sim/CoreEvents.h"
+#include "sim/HouseholdTally.h"
 #include "sim/PeopleCommands.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -284,6 +285,7 @@ TEST_F(ChildUpbringingTest, ComingOfAgeChoosesACareerByTheFirstRuleThatHolds) {
             EXPECT_EQ(Raised::All()[0].body, c.body);
             EXPECT_EQ(Raised::All()[0].portraits, std::vector<Character*>{&k});
             EXPECT_EQ(EventMng::Get().messages.back().text, "子供が成人しました");
+            EXPECT_EQ(CurrentHouseholdTally().comeOfAge, 1);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "sim/Choices.h"
 #include "sim/CourtshipEvents.h"
 #include "sim/Endings.h"
+#include "sim/HouseholdTally.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -192,6 +193,7 @@ TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneAnotherMansWifeOrHisO
         marry.setCharacter(&x);
         marry.fire();
         EXPECT_EQ(MarshalState::Get().IsSpouse(&x), c.stillCourtable);
+        EXPECT_EQ(CurrentHouseholdTally().marriages, c.stillCourtable ? 1 : 0);
         EXPECT_EQ(EventMng::Get().removals.back(), marry.id);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "sim/HouseholdTally.h"
 #include "sim/LifeCycleEvents.h"
 #include "events/LifeFixture.h"
 #include "sim/RelationEvents.h"
@@ -517,6 +518,7 @@ TEST_F(LifeTest, PlayersChildIsBornWithAReportNoIntelligenceNeeded) {
     none.fire();
     EXPECT_EQ(world.children.size(), 1u);
     EXPECT_EQ(EventMng::Get().removals.back(), none.id);
+    EXPECT_EQ(CurrentHouseholdTally().children, 1) << "one child was born";
 }
 
 TEST_F(LifeTest, NewcomersArriveAsPlainPeopleAndInvestigatorsStartInTheCapital) {

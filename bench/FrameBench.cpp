@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/Automation.h"
 #include "app/Game.h"
 #include "ui/SceneMng.h"
 #include "world/GameExit.h"
@@ -52,13 +52,12 @@ void BM_MainScreenYearOfFrames(benchmark::State& state) {
         WorldState::Get().Reset();
         GameSetting::Get().Reset();
         SceneMng::Get().Restart();
-        SetRequestedAutoplayMode(AutoplayMode::kOrders);
         Options options;
         options.headless = true;
         options.newGame = true;
         options.run = true;
         options.autoplay = true;
-        options.autoplayOrders = true;
+        options.autoplayMode = AutoplayMode::kOrders;
         options.keepPlaying = true;
         options.seed = static_cast<std::uint64_t>(state.range(0));
         options.settings = {{"game_speed", "12"}};
@@ -68,7 +67,6 @@ void BM_MainScreenYearOfFrames(benchmark::State& state) {
         options.frameTimes = &times;
         benchmark::DoNotOptimize(RunGame(options));
     }
-    SetRequestedAutoplayMode(AutoplayMode::kPassive);
     if (times.wholeFrameSeconds.empty()) {
         state.SkipWithError("no in-game frame was timed");
         return;

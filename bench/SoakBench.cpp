@@ -4,7 +4,7 @@
 // come near the 16.7 ms of a frame at 60 per second).
 #include <benchmark/benchmark.h>
 
-#include "app/Autoplay.h"
+#include "app/Automation.h"
 #include "app/Game.h"
 #include "ui/SceneMng.h"
 #include "world/GameExit.h"
@@ -18,13 +18,13 @@ void BM_FortyYearsAutoplay(benchmark::State& state) {
         GameExit::Get().Reset();
         ConnectGame(Options{});  // a fresh game: the last run's day would end this one at once
         SceneMng::Get().Restart();
-        SetRequestedAutoplayMode(state.range(0) ? AutoplayMode::kOrders : AutoplayMode::kPassive);
         Options options;
         options.headless = true;
         options.noDraw = true;
         options.newGame = true;
         options.run = true;
         options.autoplay = true;
+        options.autoplayMode = state.range(0) ? AutoplayMode::kOrders : AutoplayMode::kPassive;
         options.seed = 1;
         options.untilDay = kDays;
         options.frames = 100000000;
@@ -32,7 +32,6 @@ void BM_FortyYearsAutoplay(benchmark::State& state) {
         options.frameTimes = &times;
         benchmark::DoNotOptimize(RunGame(options));
     }
-    SetRequestedAutoplayMode(AutoplayMode::kPassive);
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(kDays) * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
     state.counters["worst update ms"] = times.worstUpdateSeconds * 1000.0;

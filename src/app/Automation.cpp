@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Autoplay.h"
 #include "platform/Platform.h"
 #include "world/GameSetting.h"
 
@@ -161,7 +160,7 @@ void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
                  "an ending is only recorded (the dump's \"ending\") and the game goes on: long unattended runs");
     app.add_option("--yearly-stats", options.yearlyStatsFile,
                    "write one JSON line of figures per game year (territory, fame, influence, battles, "
-                   "officers killed, regiments, money, the ending) to FILE: long runs and tools/balance")
+                   "officers killed, regiments, money, the household, the ending) to FILE: long runs and tools/balance")
         ->type_name("FILE");
     app.add_option("--setting", words.settings, "a game setting by its dump key (repeatable)")->type_name("NAME=VALUE");
     app.add_option("--until-day", words.untilDay, "stop when the day counter reaches D")->type_name("D");
@@ -238,8 +237,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
     }
     if (app.count("--autoplay")) {
         options.autoplay = true;
-        options.autoplayOrders = words.autoplayMode == "orders";
-        options.autoplaySensible = words.autoplayMode == "sensible";
+        options.autoplayMode = words.autoplayMode == "orders"     ? AutoplayMode::kOrders
+                               : words.autoplayMode == "sensible" ? AutoplayMode::kSensible
+                                                            : AutoplayMode::kPassive;
     }
     for (const auto& s : words.settings) {
         const auto eq = s.find('=');
@@ -274,9 +274,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--screenshot cannot be used with --no-draw";
         return false;
     }
-    SetRequestedAutoplayMode(options.autoplaySensible ? AutoplayMode::kSensible
-                             : options.autoplayOrders ? AutoplayMode::kOrders
-                                                      : AutoplayMode::kPassive);
     return true;
 }
 

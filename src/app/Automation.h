@@ -34,6 +34,10 @@ struct FrameTimes {
     std::vector<std::uint32_t> wholeFrameDays;
 };
 
+// How an unattended player plays: closing and answering only, giving random
+// orders as well, or as a careful player would (app/SensiblePlayer.h).
+enum class AutoplayMode { kPassive, kOrders, kSensible };
+
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
@@ -52,9 +56,9 @@ struct Options {
     std::optional<long> untilDay;
     bool checkInvariants = false;
     bool autoplay = false;
-    // --autoplay=orders: the autoplayer also gives orders from the menus.
-    bool autoplayOrders = false;
-    bool autoplaySensible = false;  // --autoplay=sensible
+    // --autoplay=orders gives orders from the menus too, --autoplay=sensible
+    // plays carefully.
+    AutoplayMode autoplayMode = AutoplayMode::kPassive;
     // --keep-playing: the ending screen is never shown; the ending reached
     // is recorded and the game runs on.
     bool keepPlaying = false;
@@ -69,7 +73,6 @@ bool ApplySetting(const std::string& name, const std::string& value, std::string
 
 // Parses the command line. On a bad option returns false with a message
 // naming it; --help returns false with the usage text and `helpShown` set.
-// A successful parse also sets the autoplayer's requested mode.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& message, bool& helpShown);
 
 // The manual page (roff, section 6): the options as --help lists them, and

@@ -32,11 +32,6 @@
 
 namespace {
 
-AutoplayMode& RequestedMode() {
-    static AutoplayMode mode = AutoplayMode::kPassive;
-    return mode;
-}
-
 // The eleven order menus, in the order of their opening actions: the six
 // offices of the main screen, then those opened from the lists.
 enum MenuPick : int {
@@ -108,42 +103,11 @@ std::optional<int> CourtingRank(const CommandOrderObj& answer) {
 
 }  // namespace
 
-AutoplayMode RequestedAutoplayMode() { return RequestedMode(); }
-void SetRequestedAutoplayMode(AutoplayMode mode) { RequestedMode() = mode; }
-
 Autoplayer::Autoplayer(std::uint64_t seed, AutoplayMode mode) : random_(seed ^ 0x5EEDA7707A11ULL), mode_(mode) {
-    if (mode == AutoplayMode::kSensible) sensible_ = std::make_unique<SensiblePlayer>(*this, seed);
+    if (mode == AutoplayMode::kSensible) sensible_ = std::make_unique<SensiblePlayer>(hands_, seed);
 }
 
 Autoplayer::~Autoplayer() = default;
-
-void Autoplayer::Wheel(int x, int y, int direction) {
-    state_.x = x;
-    state_.y = y;
-    state_.wheel = direction;
-}
-
-bool Autoplayer::PressAt(int x, int y, int button) {
-    if (x < 0 || y < 0 || x >= platform::kScreenWidth || y >= platform::kScreenHeight) return false;
-    state_.x = x;
-    state_.y = y;
-    state_.buttons = button;
-    releasePending_ = true;
-    return true;
-}
-
-bool Autoplayer::CloseReport(const Window& report) {
-    // A right click on the report away from its widgets closes it.
-    const int margin = 4;
-    const int xs[] = {static_cast<int>(report.x) + margin, static_cast<int>(report.x + report.width) - margin,
-                      static_cast<int>(report.x + report.width / 2)};
-    const int ys[] = {static_cast<int>(report.y) + margin, static_cast<int>(report.y + report.height) - margin,
-                      static_cast<int>(report.y + report.height / 2)};
-    for (int y : ys)
-        for (int x : xs)
-            if (!OnWidget(report, x, y) && !Covered(report, x, y)) return PressAt(x, y, 2);
-    return false;
-}
 
 bool Autoplayer::AnswerChoice(const Window& choice) {
     // The answers are the priced entries; those the player can pay first.
@@ -173,14 +137,14 @@ bool Autoplayer::ClickAnswer(const Window& choice, const Object* pick) {
     const int x = static_cast<int>(choice.x + pick->x + 2);
     const int y = static_cast<int>(choice.y + pick->y + pick->height / 2);
     if (Covered(choice, x, y)) return false;
-    return PressAt(x, y, 1);
+    return hands_.PressAt(x, y, 1);
 }
 
 void Autoplayer::ChooseOrder(const Window& menu) {
     const int rightX = static_cast<int>(menu.x + 2), rightY = static_cast<int>(menu.y + 2);
     // A choice that opened meanwhile holds the menu shut to clicks.
     if (WorldState::Get().timeStop > 0) {
-        PressAt(rightX, rightY, 2);
+        hands_.PressAt(rightX, rightY, 2);
         return;
     }
     std::vector<const CommandOrderObj*> affordable;
@@ -188,7 +152,7 @@ void Autoplayer::ChooseOrder(const Window& menu) {
         if (const auto* entry = dynamic_cast<const CommandOrderObj*>(o.get()); entry && entry->Affordable())
             affordable.push_back(entry);
     if (affordable.empty()) {
-        PressAt(rightX, rightY, 2);
+        hands_.PressAt(rightX, rightY, 2);
         return;
     }
     const CommandOrderObj* pick =
@@ -202,10 +166,11 @@ void Autoplayer::ChooseOrder(const Window& menu) {
     const Character* met = MeetingWith(*pick);
     const bool scarce = MarshalState::Get().influence - pick->GetValue() < 2 * MeetingEvent::kPrice;
     if (Suitor() && scarce && !(met && MayCourt(*met)) && random_.Draw(3) != 0) {
-        PressAt(rightX, rightY, 2);
+        hands_.PressAt(rightX, rightY, 2);
         return;
     }
-    if (PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2), 1))
+    if (hands_.PressAt(static_cast<int>(menu.x + pick->x + 2), static_cast<int>(menu.y + pick->y + pick->height / 2),
+                       1))
         ++ordered_;
 }
 
@@ -213,27 +178,14 @@ bool Autoplayer::ClickOffice(int office) {
     CentralOrgan& center = CentralOrgan::Get();
     RegionOrgan& area = *Areas()[static_cast<size_t>(random_.Draw(2))];
     switch (office) {
-        case kPickKing: return ClickSlot(&center.king);
-        case kPickMinister: return ClickSlot(&center.primeMinister);
-        case kPickDirector: return ClickSlot(&center.researchDirector);
-        case kPickGovernor: return ClickSlot(&area.governor);
-        case kPickAreaCommander: return ClickSlot(&area.areaCommander);
-        case kPickFrontCommander: return ClickSlot(&area.frontCommander);
+        case kPickKing: return hands_.ClickSlot(&center.king);
+        case kPickMinister: return hands_.ClickSlot(&center.primeMinister);
+        case kPickDirector: return hands_.ClickSlot(&center.researchDirector);
+        case kPickGovernor: return hands_.ClickSlot(&area.governor);
+        case kPickAreaCommander: return hands_.ClickSlot(&area.areaCommander);
+        case kPickFrontCommander: return hands_.ClickSlot(&area.frontCommander);
         default: return false;
     }
-}
-
-bool Autoplayer::ClickSlot(Character* const* slot) {
-    const OnGameMainWindow* screen = MainScreen();
-    if (!screen || !*slot) return false;
-    for (const auto& child : screen->children)
-        for (const auto& o : child->objects) {
-            if (o->officeSlot != slot || o->leftActions.empty()) continue;
-            const int x = static_cast<int>(child->x + o->x + o->width / 2);
-            const int y = static_cast<int>(child->y + o->y + o->height / 2);
-            return !Covered(*screen, x, y) && PressAt(x, y, 1);
-        }
-    return false;
 }
 
 bool Autoplayer::VisitLady() {
@@ -247,14 +199,7 @@ bool Autoplayer::VisitLady() {
     if (!nearInAge.empty()) ladies = nearInAge;
     if (ladies.empty()) return false;
     Character* lady = ladies[static_cast<size_t>(random_.Draw(static_cast<int>(ladies.size()) - 1))];
-
-    CentralOrgan& center = CentralOrgan::Get();
-    std::vector<Character* const*> offices{&center.primeMinister, &center.researchDirector};
-    for (RegionOrgan* area : Areas())
-        for (Character* const* slot : {&area->governor, &area->areaCommander, &area->frontCommander})
-            offices.push_back(slot);
-    for (Character* const* slot : offices)
-        if (*slot == lady) return ClickSlot(slot);
+    if (Character* const* office = OfficeShowing(lady)) return hands_.ClickSlot(office);
     ladyId_ = lady->id;
     return OpenStatePage(kPickLady, lady->region);
 }
@@ -264,27 +209,9 @@ bool Autoplayer::OpenStatePage(int pick, int region) {
     // (drawn east, west, south).
     int wanted = pick == kPickResearcher || pick == kPickScholar ? 0 : 3 - random_.Draw(2);
     if (region >= 0 && region <= 3) wanted = region;
-    if (!OpenRegionPage(wanted)) return false;
+    if (!hands_.OpenRegionPage(wanted)) return false;
     pagePick_ = pick;
     return true;
-}
-
-bool Autoplayer::OpenRegionPage(int region) {
-    const OnGameMainWindow* screen = MainScreen();
-    if (!screen || region < 0 || region > 3) return false;
-    const char* const regionWindows[] = {"CenterAreaWindow", "SouthAreaWindow", "WestAreaWindow", "EastAreaWindow"};
-    for (const auto& child : screen->children) {
-        if (!IsA(*child, regionWindows[region])) continue;
-        // A right click between the window's widgets opens its page.
-        const int x = static_cast<int>(child->x + child->width) - 4;
-        for (int y = static_cast<int>(child->y) + 30; y < child->y + child->height - 4; y += 10) {
-            if (OnWidget(*child, x, y) || Covered(*screen, x, y)) continue;
-            if (!PressAt(x, y, 2)) return false;
-            ++pages_;
-            return true;
-        }
-    }
-    return false;
 }
 
 HaveScrollWindow* Autoplayer::OpenPage() const {
@@ -315,25 +242,21 @@ bool Autoplayer::WorkOnPage(HaveScrollWindow& page) {
     }
     if (pageTarget_) {
         // The page may have been rebuilt since: find the widget again.
-        for (const auto& row : list.rows)
-            for (const auto& o : row->objects) {
+        const PageTarget target = *pageTarget_;
+        const Hands::RowClick click = hands_.ClickInList(page, list, [&](const SeparateWindow& row) -> const Object* {
+            for (const auto& o : row.objects) {
                 const int characterId = o->characterPointer ? o->characterPointer->id : -1;
-                if (o->leftActions.empty() || characterId != pageTarget_->characterId || o->label != pageTarget_->label)
-                    continue;
-                if (!row->InBand()) {
-                    // Scroll it into view with the wheel over the list.
-                    Wheel(static_cast<int>(list.x + 2), static_cast<int>(list.y + 2), row->y < list.y ? 1 : -1);
-                    return true;
-                }
-                pageTarget_.reset();
-                const int x = static_cast<int>(row->x + o->x + 2);
-                const int y = static_cast<int>(row->y + o->y + 5);
-                return !Covered(page, x, y) && PressAt(x, y, 1);
+                if (!o->leftActions.empty() && characterId == target.characterId && o->label == target.label)
+                    return o.get();
             }
+            return nullptr;
+        });
+        if (click == Hands::RowClick::kScrolled) return true;
         pageTarget_.reset();
+        if (click != Hands::RowClick::kNoRow) return click == Hands::RowClick::kPressed;
     }
     // Done with the page: a right click away from its widgets closes it.
-    return CloseReport(page);
+    return hands_.CloseReport(page);
 }
 
 bool Autoplayer::OpenRandomMenu() {
@@ -343,26 +266,16 @@ bool Autoplayer::OpenRandomMenu() {
 }
 
 RawInput Autoplayer::NextFrame() {
-    state_.wheel = 0;
-    if (releasePending_) {
-        state_.buttons = 0;
-        releasePending_ = false;
-        return state_;
-    }
-    if (spaceDown_) {
-        state_.keys[platform::kKeySpace] = 0;
-        spaceDown_ = false;
-        return state_;
-    }
+    if (hands_.LetGo()) return hands_.Input();
     SceneMng& scenes = SceneMng::Get();
-    if (scenes.currentSceneId != kSceneInGame) return state_;
+    if (scenes.currentSceneId != kSceneInGame) return hands_.Input();
     if (scenes.modalWindow) {
         // Counted when it shows, whoever opened it.
         if (!menuShown_) ++opened_;
         menuShown_ = true;
         if (mode_ == AutoplayMode::kOrders) ChooseOrder(*scenes.modalWindow);
         if (sensible_) sensible_->OnMenu(*scenes.modalWindow);
-        return state_;
+        return hands_.Input();
     }
     menuShown_ = false;
 
@@ -372,31 +285,28 @@ RawInput Autoplayer::NextFrame() {
         const Window& w = **it;
         if (IsA(w, "SelectOrderPopUpWindow") && AnswerChoice(w)) {
             ++answered_;
-            return state_;
+            return hands_.Input();
         }
-        if (IsA(w, "ReportPopUpWindow") && CloseReport(w)) {
+        if (IsA(w, "ReportPopUpWindow") && hands_.CloseReport(w)) {
             ++closed_;
-            return state_;
+            return hands_.Input();
         }
     }
 
-    if (sensible_ && sensible_->Act()) return state_;
+    if (sensible_ && sensible_->Act()) return hands_.Input();
 
     if (mode_ == AutoplayMode::kOrders)
         if (HaveScrollWindow* page = OpenPage()) {
-            if (WorkOnPage(*page)) return state_;
+            if (WorkOnPage(*page)) return hands_.Input();
         }
 
     const WorldState& world = WorldState::Get();
     if (mode_ == AutoplayMode::kOrders && world.day >= nextMenuDay_ && world.timeStop <= 0 &&
         scenes.openSubWindows == 0) {
         nextMenuDay_ = world.day + 1 + static_cast<std::uint32_t>(random_.Draw(4));
-        if (OpenRandomMenu()) return state_;
+        if (OpenRandomMenu()) return hands_.Input();
     }
 
-    if (!world.running && world.timeStop <= 0 && world.pauseKeyEnabled) {
-        state_.keys[platform::kKeySpace] = 0x80;
-        spaceDown_ = true;
-    }
-    return state_;
+    if (!world.running && world.timeStop <= 0 && world.pauseKeyEnabled) hands_.TapSpace();
+    return hands_.Input();
 }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Automation.h"
+#include "app/Hands.h"
 #include "ui/Input.h"
 #include "platform/Random.h"
 
@@ -21,18 +23,10 @@ class Object;
 class SensiblePlayer;
 class Window;
 
-enum class AutoplayMode { kPassive, kOrders, kSensible };
-
-// The mode an autoplayer built without one plays in: the one the command
-// line asked for (--autoplay=orders), passive otherwise.
-AutoplayMode RequestedAutoplayMode();
-void SetRequestedAutoplayMode(AutoplayMode mode);
-
 class Autoplayer {
 public:
     // `seed` feeds the autoplayer's own generator, so its choices never
     // disturb the order of the game's draws.
-    explicit Autoplayer(std::uint64_t seed) : Autoplayer(seed, RequestedAutoplayMode()) {}
     Autoplayer(std::uint64_t seed, AutoplayMode mode);
     ~Autoplayer();
 
@@ -44,19 +38,9 @@ public:
     long closedReports() const { return closed_; }
     long openedMenus() const { return opened_; }
     long chosenOrders() const { return ordered_; }
-    long openedPages() const { return pages_; }
+    long openedPages() const { return hands_.openedPages(); }
     // The sensible player's own account; null in the other modes.
     const SensiblePlayer* sensible() const { return sensible_.get(); }
-
-    // The hands the sensible player plays with.
-    bool PressAt(int x, int y, int button);
-    // A right click on the window away from its widgets (closes reports,
-    // pages and lists).
-    bool CloseReport(const Window& report);
-    bool ClickSlot(Character* const* slot);
-    // Opens the state page of the region (0 the capital, 1..3 the areas).
-    bool OpenRegionPage(int region);
-    void Wheel(int x, int y, int direction);
 
 private:
     bool AnswerChoice(const Window& choice);
@@ -85,10 +69,8 @@ private:
 
     platform::Random random_;
     AutoplayMode mode_;
+    Hands hands_;
     std::unique_ptr<SensiblePlayer> sensible_;
-    RawInput state_;
-    bool releasePending_ = false;
-    bool spaceDown_ = false;
     std::uint32_t nextMenuDay_ = 0;
     bool menuShown_ = false;
     int pagePick_ = -1;
@@ -106,5 +88,4 @@ private:
     long closed_ = 0;
     long opened_ = 0;
     long ordered_ = 0;
-    long pages_ = 0;
 };

@@ -135,7 +135,7 @@ int RunGame(const Options& given) {
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
     if (options.loadSlot) RequestLoad(SaveSlotPath(*options.loadSlot));
 
-    Autoplayer autoplayer(seed);
+    Autoplayer autoplayer(seed, options.autoplayMode);
     InvariantChecker invariants;
     // A new game or a load replaces the world: it is looked up afresh
     // wherever it is read below.

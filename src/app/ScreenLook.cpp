@@ -7,6 +7,8 @@
 #include "ui/Object.h"
 #include "ui/SceneMng.h"
 #include "ui/Window.h"
+#include "world/CentralOrgan.h"
+#include "world/RegionOrgan.h"
 
 bool IsA(const Window& w, const char* className) { return std::strcmp(w.ClassName(), className) == 0; }
 
@@ -36,5 +38,16 @@ bool Covered(const Window& w, int x, int y) {
 const OnGameMainWindow* MainScreen() {
     for (const auto& w : SceneMng::Get().windows)
         if (IsA(*w, "OnGameMainWindow")) return dynamic_cast<const OnGameMainWindow*>(w.get());
+    return nullptr;
+}
+
+Character* const* OfficeShowing(const Character* person) {
+    if (!person) return nullptr;
+    CentralOrgan& center = CentralOrgan::Get();
+    for (Character* const* slot : {&center.primeMinister, &center.researchDirector})
+        if (*slot == person) return slot;
+    for (RegionOrgan* area : Areas())
+        for (Character* const* slot : {&area->governor, &area->areaCommander, &area->frontCommander})
+            if (*slot == person) return slot;
     return nullptr;
 }

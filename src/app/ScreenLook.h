@@ -3,6 +3,7 @@
 // and the main screen.
 #pragma once
 
+class Character;
 class OnGameMainWindow;
 class Window;
 
@@ -13,3 +14,6 @@ bool OnWidget(const Window& w, int x, int y);
 bool Covered(const Window& w, int x, int y);
 // The main screen, or null outside the game.
 const OnGameMainWindow* MainScreen();
+// The office slot of the main screen that shows the person (the king's
+// aside), or null when the person holds none of them.
+Character* const* OfficeShowing(const Character* person);

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Autoplay.h"
+#include "app/Hands.h"
 #include "app/ScreenLook.h"
 #include "screens/MainScreen.h"
 #include "screens/MainWindows.h"
 #include "screens/RegimentListWindow.h"
 #include "screens/ScrollList.h"
 #include "sim/CourtshipEvents.h"
+#include "sim/EndingEvents.h"
 #include "sim/KingdomCommands.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/Object.h"
@@ -18,9 +19,11 @@
 #include "ui/Window.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
+#include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/ResearchMng.h"
+#include "world/Ties.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
@@ -40,6 +43,14 @@ constexpr int kWorn = 2500;       // still fit to hold the front alone
 constexpr int kSpent = 3500;      // comes back when a fitter one holds
 constexpr int kTired = 3000;      // a front this worn defends
 constexpr size_t kMostRegiments = 8;  // per area: upkeep grows with each
+// A wife is sought while there is time to raise heirs, with influence left
+// for a meeting (up to twice its price with a cold lady) and a rotation.
+constexpr int kLastCourtingAge = 50;
+constexpr int kCourtingInfluence = 25;
+// The court asks after heirs when a lady is older than the first; past the
+// second, children hardly come.
+constexpr int kYoungBride = 30;
+constexpr int kOldestBride = 40;
 
 bool Holds(const std::string& text, const std::vector<std::string>& parts) {
     for (const std::string& part : parts)
@@ -71,6 +82,27 @@ Lines LinesOf(const RegionOrgan& area) {
     return lines;
 }
 
+// How an answer carries a courtship on: a marriage the court proposes is
+// taken, a warmer relation with the lady is preferred to a cooler one, and
+// an answer that ends the courtship is not; the elopement, which ends the
+// game, is never chosen, nor a marriage that would leave the player's fame
+// (the main screen shows it) below zero: at the year's end a fame below -99
+// dismisses him.
+double CourtshipScore(const CommandOrderObj& entry) {
+    double score = 0.0;
+    bool marries = false;
+    int fameChange = 0;
+    for (const Event* command : entry.Commands()) {
+        if (dynamic_cast<const MarryEvent*>(command)) marries = true;
+        if (dynamic_cast<const ElopementEnding*>(command)) score -= 100;
+        if (const auto* fame = dynamic_cast<const ChangeMarshalFame*>(command)) fameChange += fame->amount;
+        if (const auto* relation = dynamic_cast<const SetMarshalRelation*>(command))
+            score += relation->level <= 2 ? 1.0 + (2 - relation->level) * 0.5 : -1.0;
+    }
+    if (marries) score += MarshalState::Get().fame + fameChange < 0 ? -5 : 3;
+    return score;
+}
+
 // The body as the pop-up shows it: the wrapped lines of its long text.
 std::string BodyOf(const Window& choice) {
     std::string body;
@@ -88,7 +120,7 @@ Object* FindLabelled(Window& w, const char* label) {
 
 }  // namespace
 
-SensiblePlayer::SensiblePlayer(Autoplayer& hands, std::uint64_t seed)
+SensiblePlayer::SensiblePlayer(Hands& hands, std::uint64_t seed)
     : hands_(hands), random_(seed ^ 0x5E4518E0A1ULL) {}
 
 // ---- choices ---------------------------------------------------------------
@@ -122,10 +154,9 @@ const Object* SensiblePlayer::Answer(const Window& choice, const std::vector<con
         // Influence is the player's means of giving orders: the cheaper
         // answer is better when the texts say nothing.
         score -= entry.GetValue() / 50.0;
-        // A marriage proposed by the court is taken: a household is the
-        // player's own, and the court looks on it well.
+        // A household is the player's own, and the court looks on it well.
+        score += CourtshipScore(entry);
         for (const Event* command : entry.Commands()) {
-            if (dynamic_cast<const MarryEvent*>(command)) score += 3;
             // The Fairy Kingdom's help is worth its price (the answer's
             // description reads "…を約束します"): combat support doubles the
             // kingdom's weight at the front, disruption calms the Demon
@@ -219,34 +250,31 @@ bool SensiblePlayer::WorkOnContainer(Window& container) {
     ScrollWindowClass* list = dynamic_cast<ScrollWindowClass*>(&container);
     if (auto* page = dynamic_cast<HaveScrollWindow*>(&container)) list = &page->List();
     if (list && plan_.stage == 1 && ++plan_.frames <= kPlanFrames) {
-        for (const auto& row : list->rows) {
+        const Hands::RowClick click = hands_.ClickInList(container, *list, [&](const SeparateWindow& row) {
             const Object* target = nullptr;
             bool regimentRow = false;
-            for (const auto& o : row->objects) {
+            for (const auto& o : row.objects) {
                 // Known by id: a record's address says nothing once it is gone.
                 if (o->regimentPointer && o->regimentPointer->id == plan_.regimentId) regimentRow = true;
                 if (o->characterPointer && o->characterPointer->id == plan_.personId && !o->leftActions.empty())
                     target = o.get();
             }
             if (regimentRow)
-                for (const auto& o : row->objects)
+                for (const auto& o : row.objects)
                     if (dynamic_cast<const ClickableStringObj*>(o.get()) && !o->leftActions.empty()) target = o.get();
-            if (!target) continue;
-            if (!row->InBand()) {
-                hands_.Wheel(static_cast<int>(list->x + 2), static_cast<int>(list->y + list->height / 2),
-                             row->y < list->y + list->headerHeight ? 1 : -1);
-                return true;
-            }
+            return target;
+        });
+        if (click == Hands::RowClick::kScrolled) return true;
+        if (click != Hands::RowClick::kNoRow) {
             plan_.stage = 2;
-            const int x = static_cast<int>(row->x + target->x + 2);
-            const int y = static_cast<int>(row->y + target->y + 5);
-            return !Covered(container, x, y) && hands_.PressAt(x, y, 1);
+            return click == Hands::RowClick::kPressed;
         }
     }
     // Done (or the target is gone): a right click away from its widgets
     // closes it.
     if (plan_.stage == 1) {
         GiveUp();
+        if (std::string(plan_.rule) == "courtship") unfound_.insert(plan_.personId);
         plan_ = Plan{};
     }
     return hands_.CloseReport(container);
@@ -265,7 +293,7 @@ bool SensiblePlayer::Due(const std::string& rule, int days) {
 bool SensiblePlayer::MakePlan() {
     plan_ = Plan{};
     return PlanRotation() || PlanStance() || PlanForming() || PlanBudget() || PlanDoctrine() || PlanPromotion() ||
-           PlanResearch() || PlanMeeting();
+           PlanResearch() || PlanCourtship() || PlanMeeting();
 }
 
 // Fresh regiments go forward, so that the damage of a battle is shared by
@@ -446,6 +474,46 @@ bool SensiblePlayer::PlanResearch() {
     plan_.region = 0;
     plan_.personId = bySubject[most].front()->id;
     plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};
+    return true;
+}
+
+// Unmarried, the player looks for a wife once the war has been seen to: he
+// meets a lady he may court, for a meeting may turn into the court's
+// suggestion of a courtship, and the court's counsel carries a courtship on
+// from there. One lady at a time: while one holds his favour (好意 or
+// warmer) he seeks no other. Of the ladies of 40 or younger the pages list
+// he prefers those of 30 or younger (the court asks after heirs), and among
+// them the one of the highest standing (fame times assets, on her page).
+bool SensiblePlayer::PlanCourtship() {
+    const MarshalState& marshal = MarshalState::Get();
+    // The information window shows his age and his wife.
+    if (marshal.Spouse() || marshal.age >= kLastCourtingAge || marshal.influence < kCourtingInfluence) return false;
+    const CharacterMng& people = CharacterMng::Get();
+    for (const Tie& t : marshal.relations) {
+        if (t.kind != kTiePersonal || t.level > 2) continue;
+        const Character* courted = WorldState::Get().FindCharacter(t.id);
+        if (courted && people.Courtable(courted)) return false;
+    }
+    const Character* lady = nullptr;
+    for (const auto& c : WorldState::Get().kingdom) {
+        if (!Listed(c.get()) || c->sex != kSexFemale || c->age > kOldestBride || !marshal.IsFreeToCourt(c.get()) ||
+            !people.Courtable(c.get()) || unfound_.count(c->id))
+            continue;
+        const bool younger = lady && c->age <= kYoungBride && lady->age > kYoungBride;
+        const bool asYoung = lady && (c->age <= kYoungBride) == (lady->age <= kYoungBride);
+        if (!lady || younger || (asYoung && c->Weight() > lady->Weight())) lady = c.get();
+    }
+    if (!lady || !Due("courtship", 30)) return false;
+    plan_.rule = "courtship";
+    plan_.wanted = {{"会談する"}};
+    if (Character* const* office = OfficeShowing(lady)) {
+        plan_.via = Via::kOffice;
+        plan_.slot = office;
+    } else {
+        plan_.via = Via::kRegionPage;
+        plan_.region = lady->region;
+        plan_.personId = lady->id;
+    }
     return true;
 }
 

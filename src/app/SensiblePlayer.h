@@ -15,20 +15,21 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Random.h"
 
-class Autoplayer;
 class Character;
+class Hands;
 class Object;
 class Regiment;
 class Window;
 
 class SensiblePlayer {
 public:
-    SensiblePlayer(Autoplayer& hands, std::uint64_t seed);
+    SensiblePlayer(Hands& hands, std::uint64_t seed);
 
     // The answer to a choice, judged by its body and answer texts; one of
     // `answers` (the priced entries, those the player can pay first).
@@ -73,13 +74,14 @@ private:
     bool PlanPromotion();
     bool PlanMeeting();
     bool PlanResearch();
+    bool PlanCourtship();
     bool Due(const std::string& rule, int days);
     bool Open();
     // On the open list or page: scrolls the target into view and clicks it,
     // or closes the container when the plan is done. True when it acted.
     bool WorkOnContainer(Window& container);
 
-    Autoplayer& hands_;
+    Hands& hands_;
     platform::Random random_;
     Plan plan_;
     std::uint32_t nextCheckDay_ = 0;
@@ -88,4 +90,6 @@ private:
     std::map<std::string, long> answers_;
     void GiveUp() { ++abandoned_[plan_.rule]; }
     std::map<std::string, long> abandoned_;
+    // Ladies he looked for on their page and did not find there.
+    std::set<int> unfound_;
 };

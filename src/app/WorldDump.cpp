@@ -72,7 +72,8 @@ json DumpEvents() {
 
 // Each window with the texts it draws, caught as it is drawn once more: what
 // the player reads, after wrapping and cutting. Drawing takes the message
-// log's new entries into the log, so this comes after everything else.
+// log's new entries into the message window, so this comes after
+// everything else.
 json DumpWindows() {
     json out = json::array();
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sim/Endings.h"
+#include "sim/HouseholdTally.h"
 #include "sim/WarTally.h"
 #include "ui/SceneMng.h"
 #include "world/DevilKingdomState.h"
@@ -52,6 +53,7 @@ json YearlyStatsLine() {
     json levels = json::array();
     for (int storage = 0; storage < kTechnologyCount; ++storage) levels.push_back(ResearchMng::Get().LevelOfStorage(storage));
     const int doctrines = ResearchMng::Get().ResearchedDoctrineCount();
+    const HouseholdTally& household = CurrentHouseholdTally();
     return {{"year", day / 360},
             {"day", day},
             {"territory", territory},
@@ -73,6 +75,9 @@ json YearlyStatsLine() {
             {"military_rate", finance.militaryRate},
             {"tech_levels", levels},
             {"doctrines_researched", doctrines},
+            {"marriages", household.marriages},
+            {"children", household.children},
+            {"children_come_of_age", household.comeOfAge},
             {"ending", Endings::Reached()}};
 }
 

@@ -1,6 +1,6 @@
 // Figures of a long unattended run, one JSON line per game year, for the
 // balance report (tools/balance): the territory, the player's standing, the
-// war's tally, both sides' regiments and the money. A last line is written
+// war's tally, both sides' regiments, the money and the player's household. A last line is written
 // when the run ends between two year marks, so the ending reached is never
 // lost.
 #pragma once

@@ -16,13 +16,10 @@ void EventMessageWindow::Init() {
 }
 
 void EventMessageWindow::TakeMessages() {
-    std::vector<MessageEntry>& messages = EventMng::Get().messages;
-    if (messages.empty()) return;
-    for (MessageEntry& m : messages) {
+    for (MessageEntry& m : EventMng::Get().TakeNewMessages()) {
         rows.push_front(std::make_unique<EventWindowObj>(std::move(m.text), m.day));
         if (static_cast<int>(rows.size()) > kMaxRows) rows.pop_back();
     }
-    messages.clear();
 }
 
 void EventMessageWindow::LayOut() {

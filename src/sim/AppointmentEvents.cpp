@@ -10,6 +10,10 @@
 
 #include "sim/ChoiceBuilder.h"
 #include "sim/CommandsCommon.h"
+#include "sim/EventMng.h"
+#include "sim/KingdomCommands.h"
+#include "sim/MiscCommands.h"
+#include "sim/PeopleCommands.h"
 #include "sim/FrontUpkeepEvents.h"
 #include "sim/GameUi.h"
 #include "sim/PostCommands.h"
@@ -37,6 +41,13 @@ int Sign(const Character* a, const Character* b) { return People().RelationSign(
 // tie or a list named him is passed over.
 bool Active(const Character* c) {
     return commands::InPlay(c) && !c->HasLeft();
+}
+
+// A marriage still standing. The tie to a spouse who died stays (the family
+// page shows the late spouse), but a widow has nobody to be unfaithful to.
+bool LivingSpouse(const Character& x) {
+    const Character* s = WorldState::Get().FindCharacter(x.SpouseId());
+    return s && !s->HasTrait(kTraitDead);
 }
 
 bool Fairy(int action) { return FairyKingdomState::Get().flags[static_cast<size_t>(action)]; }
@@ -203,9 +214,9 @@ void CooperationProposal(Character& x) {
     if (platform::Draw(99) >= chance) return;
     x.AddKnowledge(2, 5);
     x.AddKnowledge(3, 3);
-    Ask(kSuggestion, RegionName(x) + "の" + PostTitle(x) + "が相互協力を提案しています。", {&x}, "政治的協力を提案されました",
-        Answer("協力は必要ない", Close(), CF(&x, -1)),
-        Answer("それがお互いのためだろう", Order(For<SuggestPartnership>(&x)), CF(&x, 1), Close()));
+    Ask(kSuggestion, RegionName(x) + "の" + PostTitle(x) + "が相互協力を提案しています。", {&x},
+        "政治的協力を提案されました", Answer("協力は必要ない", Close, CF(&x, -1)),
+        Answer("それがお互いのためだろう", Order(For<SuggestPartnership>(&x)), CF(&x, 1), Close));
 }
 
 void Contest(Character& x, bool debate) {
@@ -256,9 +267,9 @@ void FairyDismissalDemand(Character& x) {
     Ask(kDemand,
         "妖精王国から御使者です。" + RegionName(x) + "の" + title +
             "は、不必要な攻撃や略奪を繰り返しているそうで、即刻罷免すべしとのこと。どうされますか。",
-        {&x}, title + "の罷免を要求されました", Answer("口出し無用", CF(&x, 3), FF(-2), Close()),
-        Answer("軍律に照らして処罰する", Order(For<DismissAppointment>(&x)), CF(&x, -3), CFT(&x, -1), CFNT(&x, 1), FF(2),
-               Close(), Refresh()));
+        {&x}, title + "の罷免を要求されました", Answer("口出し無用", CF(&x, 3), FF(-2), Close),
+        Answer("軍律に照らして処罰する", Order(For<DismissAppointment>(&x)), CF(&x, -3), CFT(&x, -1), CFNT(&x, 1),
+               FF(2), Close, Refresh()));
 }
 
 void AreaCommandersExcesses(Character& a) {
@@ -285,11 +296,11 @@ void DemotionDemand(Character& a) {
         replace.actions.push_back(CFT(&a, 1));
         replace.actions.push_back(CFT(f, -(f->fame / 50) - 1));
     }
-    replace.actions.push_back(Relation(&a, f, false));
-    replace.actions.push_back(Close());
+    replace.actions.push_back(RelationBetween(&a, f, false));
+    replace.actions.push_back(Close);
     replace.actions.push_back(Refresh());
     Ask(kDemand, RegionName(a) + "の方面司令官が、前線司令官の降格を求めております。", {f, &a},
-        "前線司令官の降格を要求されました", Answer("それはできない", CF(&a, -1), CF(f, 2), Close()), std::move(replace));
+        "前線司令官の降格を要求されました", Answer("それはできない", CF(&a, -1), CF(f, 2), Close), std::move(replace));
 }
 
 void StyleProposal(Character& f, bool harsher) {
@@ -304,9 +315,9 @@ void StyleProposal(Character& f, bool harsher) {
     Ask(kSuggestion,
         who + (harsher ? "は、もっと苛烈な攻撃を加えてよいならば戦果が上げられるのですがと提案しています。"
                        : "は、戦闘効率を落としてでも魔族を刺激しない方が得策であると提案しています。"),
-        {&f}, "前線司令官が提案しました", Answer("現状を維持しろ", Close(), CF(&f, -1)),
+        {&f}, "前線司令官が提案しました", Answer("現状を維持しろ", Close, CF(&f, -1)),
         Answer(harsher ? "ではやってみろ" : "それもよかろう", Order(std::move(leadership)), Order(std::move(trait)),
-               CF(&f, 1), Close()));
+               CF(&f, 1), Close));
 }
 
 void FrontCommandersEvents(Character& f) {
@@ -326,9 +337,10 @@ void FrontCommandersEvents(Character& f) {
         halt->setArea(area);
         Ask(kDemand,
             "妖精王国から御使者です。" + RegionName(f) +
-                "の攻勢は限界を迎えつつあるのではないかと指摘されております。どうやら･･･これ以上の積極的な進軍を慎めとのことのようですが。",
-            {&f}, "進軍停止を要求されました", Answer("魔族との戦いが我が宿命", FF(-2), Close()),
-            Answer("深入りは慎もう", Order(std::move(halt)), FF(1), Close()));
+                "の攻勢は限界を迎えつつあるのではないかと指摘されております。どうやら･･･これ以上の積極的な進軍を慎めと"
+                "のことのようですが。",
+            {&f}, "進軍停止を要求されました", Answer("魔族との戦いが我が宿命", FF(-2), Close),
+            Answer("深入りは慎もう", Order(std::move(halt)), FF(1), Close));
     }
 }
 
@@ -346,9 +358,9 @@ void OfficerTransferRequest(Character& x) {
     r->commandControl = commands::ClampedAdd(r->commandControl, 100 * c, 0, 15000);
     RegionOrgan* area = AreaOf(x.region);
     if (x.friendlinessBase >= 66 && x.IsKnown(0) && platform::Draw(99) < -c && area && area->regiments.size() >= 2) {
-        Ask(kSuggestion, "士官が他の士官を別な連隊に異動させることを求めております。", {&x, y}, "士官の異動を求められました",
-            Answer("我慢させる", Close(), CF(&x, -1)),
-            Answer("希望を叶える", Order(For<ForceReplaceOfficer>(y)), CF(&x, 2), CF(y, -3), Close(), Refresh()));
+        Ask(kSuggestion, "士官が他の士官を別な連隊に異動させることを求めております。", {&x, y},
+            "士官の異動を求められました", Answer("我慢させる", Close, CF(&x, -1)),
+            Answer("希望を叶える", Order(For<ForceReplaceOfficer>(y)), CF(&x, 2), CF(y, -3), Close, Refresh()));
     }
     if (IntelligenceCheck()) {
         x.AddKnowledge(2, std::abs(c));
@@ -439,10 +451,11 @@ void TravellerAndFairies(Character& t) {
         changeFame->setAmount(-12);
         Ask(kSuggestion,
             RegionName(t) + "の" + PostTitle(t) +
-                "が友軍である妖精族を闇討ちしました。被害は軽微のようではありますが、このような仕業は信義に背きます。ただちに下手人を捕縛し裁判にかけるべきです。",
+                "が友軍である妖精族を闇討ちしました。被害は軽微のようではありますが、このような仕業は信義に背きます。た"
+                "だちに下手人を捕縛し裁判にかけるべきです。",
             {&t}, "旅人が妖精族を攻撃しました",
-            Answer("魔族と見間違えただけだろう", Close(), FF(-3), Order(std::move(changeFame))),
-            Answer("無論だ。妖精王にはただちに謝罪を", Order(For<DismissAppointment>(&t)), Close(), Refresh()));
+            Answer("魔族と見間違えただけだろう", Close, FF(-3), Order(std::move(changeFame))),
+            Answer("無論だ。妖精王にはただちに謝罪を", Order(For<DismissAppointment>(&t)), Close, Refresh()));
         return;
     }
     if ((t.HasTrait(kTraitReckless) || t.HasTrait(kTraitDecisive)) && !unjust && !cruel && !exterminator &&
@@ -572,7 +585,7 @@ void OnePick() {
         FriendsTip(x);
         return;
     }
-    if (platform::Draw(9) == 0 && x.SpouseId() >= 0) {
+    if (platform::Draw(9) == 0 && LivingSpouse(x)) {
         Affair(x);
         return;
     }

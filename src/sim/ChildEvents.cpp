@@ -1,11 +1,12 @@
 #include "sim/ChildEvents.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "sim/EventMng.h"
 #include "sim/GameUi.h"
-#include "sim/PrivateLife.h"
+#include "sim/HouseholdTally.h"
+#include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -13,7 +14,7 @@
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
-using namespace privatelife;
+using namespace court;
 
 namespace {
 
@@ -42,8 +43,7 @@ Household HouseholdOf(Character& child) {
 
 template <class... Answers>
 void Upbringing(const Household& h, const std::string& body, Answers&&... answers) {
-    Choose("提案", body, h.k, std::forward<Answers>(answers)...);
-    EventMng::Get().AddMessage("子供イベントが発生しました");
+    Ask("提案", body, {h.k}, "子供イベントが発生しました", std::forward<Answers>(answers)...);
 }
 
 // ---- infants (5 or less) ----------------------------------------------------------------
@@ -530,8 +530,9 @@ void TakeUpCareer(Character& k, const CareerRow& row, Career career) {
     k.SetRole(RoleFor(career));
     const int scale = (k.*row.scale)();
     k.assets = scale * platform::Draw(row.assetsSteps) + row.assetsBase;
-    // The father's name lends a twentieth of his fame.
-    k.fame = scale * platform::Draw(row.fameSteps) + MarshalState::Get().fame / 20 + row.fameBase;
+    // The father's name lends a twentieth of his fame. A disgraced father's
+    // name takes some away, but no fame falls below 1.
+    k.fame = std::max(1, scale * platform::Draw(row.fameSteps) + MarshalState::Get().fame / 20 + row.fameBase);
     k.region = DrawRegion(row.settle);
 }
 
@@ -572,8 +573,8 @@ void ComeOfAge(Character& k) {
     const Calling calling = ChooseCalling(k);
     const CareerRow& row = RowOf(calling.career);
     TakeUpCareer(k, row, calling.career);
-    Tell("提案", calling.body, &k);
-    EventMng::Get().AddMessage("子供が成人しました");
+    ++CurrentHouseholdTally().comeOfAge;
+    Tell(calling.body, {&k}, "子供が成人しました", "提案");
     k.ideology = DrawAdultIdeology(k, row);
     GameUi::Get().RefreshWindows();
 }

@@ -1,90 +1,108 @@
-// Building the court's choices: answers as lists of actions, the friendliness
-// commands most answers carry, and raising a choice with its message.
+// Building the choices and reports that the court and the household raise:
+// the commands their answers carry, in the short forms the rules speak of,
+// answers as lists of steps, and raising a choice or a report with its
+// message.
 //
-// The court's answers never cost influence: every command an answer holds
-// is priced 0 unless the builder names a price, so a choice always has an
-// answer the player can click, however low the influence has fallen.
+// An answer is a list of steps run in order: commands (registered as the
+// order menus register theirs) and the close. The answer's price, the sum of
+// its commands' costs, is paid as it is chosen. A command keeps its own cost
+// (a negative Influence is a price); the court's orders are priced 0 unless
+// a price is named, so a court's choice always has an answer the player can
+// click, however low the influence has fallen.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/Choices.h"
-#include "sim/EventMng.h"
-#include "sim/KingdomCommands.h"
-#include "sim/MiscCommands.h"
-#include "sim/PeopleCommands.h"
-#include "sim/Reports.h"
+
+class Character;
 
 namespace court {
 
-inline ChoiceAction Order(std::unique_ptr<Event> command, int price = 0) {
-    command->setCost(price);
-    return {ChoiceAction::kRegister, std::move(command)};
-}
-inline ChoiceAction Close() { return {ChoiceAction::kClose, nullptr}; }
+using Command = std::unique_ptr<Event>;
 
-template <class T>
-std::unique_ptr<Event> PersonAmount(Character* who, int amount) {
-    auto c = std::make_unique<T>();
-    c->setAmount(amount);
-    c->setCharacter(who);
-    return c;
-}
-// ChangeFriendly, ChangeFriendlyThinking, ChangeFriendlyNotThinking for who.
-inline ChoiceAction CF(Character* who, int n) { return Order(PersonAmount<ChangeFriendly>(who, n)); }
-inline ChoiceAction CFT(Character* who, int n) { return Order(PersonAmount<ChangeFriendlyThinking>(who, n)); }
-inline ChoiceAction CFNT(Character* who, int n) { return Order(PersonAmount<ChangeFriendlyNotThinking>(who, n)); }
-// ChangeFairyFriendly.
-inline std::unique_ptr<Event> FairyFriendly(int n) {
-    auto c = std::make_unique<ChangeFairyFriendly>();
-    c->setAmount(n);
-    return c;
-}
+// ---- commands -------------------------------------------------------------------------
+Command Friendly(Character* x, int amount);              // x's friendliness base
+Command FriendlyCamp(Character* x, int amount);          // everyone sharing x's ideology
+Command FriendlyOpposed(Character* x, int amount);       // the ideologies opposed to x's
+Command FriendlyAll(int amount);                         // everyone
+Command FameOfCamp(Character* x, double factor);         // fame of x's camp, scaled
+Command AssetsOf(Character* x, double factor);           // x's assets, scaled
+Command Influence(int amount);                           // a negative amount is a price
+Command MarshalFame(int amount);
+Command Relation(Character* x, int level);               // the player's personal relation
+Command Marry(Character* x);
+Command Elope(Character* x);
+Command FairyFriendly(int amount);                       // the Fairy Kingdom's sentiment
+
+struct TraitChance {
+    int trait;
+    int percent;
+};
+// At most one of the traits, each with its chance (tried in trait order).
+Command TraitRoll(Character* k, std::initializer_list<TraitChance> chances);
+Command Stamina(Character* k, int amount);
+Command Intellect(Character* k, int amount);
+Command Leadership(Character* k, int amount);
+
+// ---- steps ----------------------------------------------------------------------------
+// The close of the choice.
+struct CloseStep {
+    operator ChoiceAction() const { return {ChoiceAction::kClose, nullptr}; }
+};
+inline constexpr CloseStep Close{};
+
+inline ChoiceAction Step(Command command) { return {ChoiceAction::kRegister, std::move(command)}; }
+inline ChoiceAction Step(ChoiceAction action) { return action; }
+
+// A command at the price named, 0 when none is.
+ChoiceAction Order(Command command, int price = 0);
+// The court's short forms, each priced 0: ChangeFriendly, ChangeFriendlyThinking,
+// ChangeFriendlyNotThinking for who, and ChangeFairyFriendly.
+inline ChoiceAction CF(Character* who, int n) { return Order(Friendly(who, n)); }
+inline ChoiceAction CFT(Character* who, int n) { return Order(FriendlyCamp(who, n)); }
+inline ChoiceAction CFNT(Character* who, int n) { return Order(FriendlyOpposed(who, n)); }
 inline ChoiceAction FF(int n) { return Order(FairyFriendly(n)); }
 // Every window rebuilds once the answer's commands have fired.
-inline ChoiceAction Refresh() { return Order(std::make_unique<WindowRefleshEvent>()); }
+ChoiceAction Refresh();
 // ChangeRelation between a and b, deepening or worsening.
-inline ChoiceAction Relation(Character* a, Character* b, bool deepen) {
-    auto c = std::make_unique<ChangeRelation>();
-    c->setCharacterPair(a, b);
-    c->setFlag(deepen);
-    return Order(std::move(c));
-}
+ChoiceAction RelationBetween(Character* a, Character* b, bool deepen);
 
-template <class... Actions>
-ChoiceOption Answer(std::string label, Actions&&... actions) {
+template <class... Steps>
+ChoiceOption Answer(std::string label, Steps&&... steps) {
     ChoiceOption option;
     option.label = std::move(label);
-    (option.actions.push_back(std::forward<Actions>(actions)), ...);
+    (option.actions.push_back(Step(std::forward<Steps>(steps))), ...);
     return option;
 }
 
-// Raises the choice (width type 1) with its answers in order (the first is
-// drawn lowest), then adds the message when there is one.
-template <class... Options>
+// ---- raising ---------------------------------------------------------------------------
+// A choice of width type 1 with its answers in order (the first is drawn
+// lowest), then its message when there is one.
+void AskFrom(const std::string& title, const std::string& body, std::vector<Character*> portraits,
+             const std::string& message, std::vector<ChoiceOption> answers);
+template <class... Answers>
 void Ask(const std::string& title, const std::string& body, std::vector<Character*> portraits,
-         const std::string& message, Options&&... answers) {
-    auto request = std::make_unique<ChoiceRequest>();
-    request->title = title;
-    request->body = body;
-    request->widthType = 1;
-    request->portraits = std::move(portraits);
-    (request->options.push_back(std::forward<Options>(answers)), ...);
-    Choices::Raise(std::move(request));
-    if (!message.empty()) EventMng::Get().AddMessage(message);
+         const std::string& message, Answers&&... answers) {
+    std::vector<ChoiceOption> all;
+    (all.push_back(std::forward<Answers>(answers)), ...);
+    AskFrom(title, body, std::move(portraits), message, std::move(all));
 }
 
-// A report of width type 1 titled "報告", then its message when there is one.
-inline void Tell(const std::string& body, std::vector<Character*> portraits, const std::string& message) {
-    ReportRequest request;
-    request.body = body;
-    request.widthType = 1;
-    request.portraits = std::move(portraits);
-    Reports::Raise(request);
-    if (!message.empty()) EventMng::Get().AddMessage(message);
+// A report of width type 1, titled "報告" unless another title is named,
+// then its message when there is one.
+void Tell(const std::string& body, std::vector<Character*> portraits, const std::string& message = "",
+          const std::string& title = "報告");
+
+// Hands commands to the incoming queue: they take effect on the next frame.
+void Register(Command command);
+template <class... Commands>
+void AtOnce(Commands&&... commands) {
+    (Register(std::forward<Commands>(commands)), ...);
 }
 
 }  // namespace court

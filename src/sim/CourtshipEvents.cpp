@@ -2,7 +2,8 @@
 
 #include "sim/EventMng.h"
 #include "sim/GameUi.h"
-#include "sim/PrivateLife.h"
+#include "sim/HouseholdTally.h"
+#include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
@@ -11,7 +12,7 @@
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
 
-using namespace privatelife;
+using namespace court;
 
 namespace {
 
@@ -28,68 +29,67 @@ int SignTowardsKing(const Character& x, const Character* king) {
 }
 
 void Party(Character* x) {
-    Choose("提案", "近々祝宴が開かれます。親しい女性を招待してみてはいかがでしょうか。", x,
-           Answer("今は祝宴どころではない", Close, Influence(10)),
-           Answer("気に入ってもらえるといいが", Close, Relation(x, kFriendship), Friendly(x, 2)));
+    Ask("提案", "近々祝宴が開かれます。親しい女性を招待してみてはいかがでしょうか。", {x}, "",
+        Answer("今は祝宴どころではない", Close, Influence(10)),
+        Answer("気に入ってもらえるといいが", Close, Relation(x, kFriendship), Friendly(x, 2)));
 }
 
 void StandingCheck(Character* x, Character* king) {
     if (LowStanding(*x)) {
-        Choose("提案",
-               "どうやらお気に入りの女性がおられるようですが･･･なにぶん、お相手の社会的地位が不足しております。"
-               "国王陛下も、国民も納得しないかもしれませんが･･･。",
-               x, Answer("障害がある方が燃えるだろう？", Close, Friendly(x, 3), Relation(x, kTrust)),
-               Answer("元帥としての立場があるな･･･", Close, Relation(x, kFavour), Friendly(x, -2)));
+        Ask("提案",
+            "どうやらお気に入りの女性がおられるようですが･･･なにぶん、お相手の社会的地位が不足しております。"
+            "国王陛下も、国民も納得しないかもしれませんが･･･。",
+            {x}, "", Answer("障害がある方が燃えるだろう？", Close, Friendly(x, 3), Relation(x, kTrust)),
+            Answer("元帥としての立場があるな･･･", Close, Relation(x, kFavour), Friendly(x, -2)));
     } else if (x->age > kMarriageableAge) {
-        Choose("提案",
-               "親しい女性ができたようではありますが、陛下は後継者の心配をしておられます。"
-               "もう少し若い娘を探してはどうなのかと･･･。",
-               x,
-               Answer("元帥を世襲する必要はない", Close, Friendly(x, 3), Friendly(king, -3), Relation(x, kTrust)),
-               Answer("王家の血筋は多い方がよいな", Close, Relation(x, kFavour), Friendly(x, -3)));
+        Ask("提案",
+            "親しい女性ができたようではありますが、陛下は後継者の心配をしておられます。"
+            "もう少し若い娘を探してはどうなのかと･･･。",
+            {x}, "", Answer("元帥を世襲する必要はない", Close, Friendly(x, 3), Friendly(king, -3), Relation(x, kTrust)),
+            Answer("王家の血筋は多い方がよいな", Close, Relation(x, kFavour), Friendly(x, -3)));
     } else {
-        Choose("提案", "おやおや、閣下も隅に置けませんな。今宵もあの女性と語らっておいででしたか？", x,
-               Answer("いや、彼女はただの友人だ", Close, Friendly(x, -1), Relation(x, kFavour)),
-               Answer("いや、なんだ、その･･･", Close, Relation(x, kTrust), Friendly(x, 3)));
+        Ask("提案", "おやおや、閣下も隅に置けませんな。今宵もあの女性と語らっておいででしたか？", {x}, "",
+            Answer("いや、彼女はただの友人だ", Close, Friendly(x, -1), Relation(x, kFavour)),
+            Answer("いや、なんだ、その･･･", Close, Relation(x, kTrust), Friendly(x, 3)));
     }
 }
 
 void Verdict(Character* x, Character* king) {
     if (LowStanding(*x)) {
         if (x->RoleKind() == kRolePolitician || x->SubType() == kRankGeneral || x->PostOf() == kPostResearchDirector) {
-            Choose("提案",
-                   "陛下は結婚には反対しておられます。閣下にはもっと地位の高い婦人が相応しかろうと。"
-                   "どうしてもとなれば陛下はたいそうご立腹されると思われますが･･･。",
-                   x,
-                   Answer("王といえども口出しすべきではない", Close, Friendly(x, 9), Friendly(king, -9),
-                          MarshalFame(-100), Marry(x)),
-                   Answer("やむをえんな･･･", Close, Relation(x, kDislike), Friendly(x, -25), Friendly(king, 3)));
+            Ask("提案",
+                "陛下は結婚には反対しておられます。閣下にはもっと地位の高い婦人が相応しかろうと。"
+                "どうしてもとなれば陛下はたいそうご立腹されると思われますが･･･。",
+                {x}, "",
+                Answer("王といえども口出しすべきではない", Close, Friendly(x, 9), Friendly(king, -9), MarshalFame(-100),
+                       Marry(x)),
+                Answer("やむをえんな･･･", Close, Relation(x, kDislike), Friendly(x, -25), Friendly(king, 3)));
         } else if (SignTowardsKing(*x, king) > 0) {
-            Choose("提案",
-                   "陛下はお相手を気に入っておられるご様子ですが、国民は納得しないものと思われます。"
-                   "どうしても結婚なさるとなれば名声に傷がつくことになりますが･･･。",
-                   x, Answer("だからどうした", Close, Friendly(x, 3), MarshalFame(-100), Marry(x)),
-                   Answer("王家に生まれたのが悔やまれる", Close, Relation(x, kDislike), Friendly(x, -25)));
+            Ask("提案",
+                "陛下はお相手を気に入っておられるご様子ですが、国民は納得しないものと思われます。"
+                "どうしても結婚なさるとなれば名声に傷がつくことになりますが･･･。",
+                {x}, "", Answer("だからどうした", Close, Friendly(x, 3), MarshalFame(-100), Marry(x)),
+                Answer("王家に生まれたのが悔やまれる", Close, Relation(x, kDislike), Friendly(x, -25)));
         } else {
-            Choose("提案",
-                   "閣下･･･残念ですが陛下はこのご結婚は認めぬと仰せです。国民の視線も冷ややかでございます。"
-                   "あきらめなさいませ･･･。",
-                   x, Answer("愛を捨てるより国を捨てよう", Close, Elope(x)),
-                   Answer("･･･分かった･･･あきらめよう", Close, Relation(x, kDislike), Friendly(x, -25),
-                          Friendly(king, 3)));
+            Ask("提案",
+                "閣下･･･残念ですが陛下はこのご結婚は認めぬと仰せです。国民の視線も冷ややかでございます。"
+                "あきらめなさいませ･･･。",
+                {x}, "", Answer("愛を捨てるより国を捨てよう", Close, Elope(x)),
+                Answer("･･･分かった･･･あきらめよう", Close, Relation(x, kDislike), Friendly(x, -25),
+                       Friendly(king, 3)));
         }
     } else if (x->age > kMarriageableAge) {
-        Choose("提案",
-               "閣下が見初められましたお相手ですが、陛下は年齢を気にしておられます。"
-               "閣下の後継者には恵まれるのだろうかと。結婚には否定的のようでございますが･･･。",
-               x, Answer("兄上がたくさん作ればいい", Close, Friendly(x, 3), Friendly(king, -3), Marry(x)),
-               Answer("それも王族の務めか･･･", Close, Relation(x, kDislike), Friendly(x, -3), Friendly(king, 3)));
+        Ask("提案",
+            "閣下が見初められましたお相手ですが、陛下は年齢を気にしておられます。"
+            "閣下の後継者には恵まれるのだろうかと。結婚には否定的のようでございますが･･･。",
+            {x}, "", Answer("兄上がたくさん作ればいい", Close, Friendly(x, 3), Friendly(king, -3), Marry(x)),
+            Answer("それも王族の務めか･･･", Close, Relation(x, kDislike), Friendly(x, -3), Friendly(king, 3)));
     } else {
-        Choose("提案",
-               "閣下もそろそろご結婚をなさる用意が出来たのではないでしょうか。国王陛下も期待しております。"
-               "なにとぞ前向きにご検討を･･･。",
-               x, Answer("今は妻を迎えている場合ではない", Close, Friendly(x, -3), Relation(x, kDislike)),
-               Answer("祝宴の準備を頼む", Close, Friendly(x, 3), MarshalFame(12), Marry(x)));
+        Ask("提案",
+            "閣下もそろそろご結婚をなさる用意が出来たのではないでしょうか。国王陛下も期待しております。"
+            "なにとぞ前向きにご検討を･･･。",
+            {x}, "", Answer("今は妻を迎えている場合ではない", Close, Friendly(x, -3), Relation(x, kDislike)),
+            Answer("祝宴の準備を頼む", Close, Friendly(x, 3), MarshalFame(12), Marry(x)));
     }
 }
 
@@ -155,13 +155,13 @@ void MarryEvent::fire() {
     marshal.relations.push_back(Tie{bride->id, kTieMarshalSpouse, kLevelNormal});
 
     if (bride->RoleKind() == kRoleMilitary && bride->SubType() != kRankGeneral) {
-        // She leaves her regiment the way anyone leaving it does: the
-        // officers below move up, so the regiment keeps its colonel.
-        mng.FillPost(*bride);
-        mng.LeaveRegiment(*bride);
+        // Her place goes to an officer of her rank from outside the
+        // regiment: a marriage promotes nobody who serves in it.
+        mng.HandOverRegiment(*bride);
         bride->role->subType = kRankGeneral;
         GameUi::Get().RefreshWindows();
     }
+    ++CurrentHouseholdTally().marriages;
     EventMng::Get().AddMessage("結婚しました");
 }
 

@@ -38,6 +38,13 @@ void EventMng::AddMessage(const std::string& text) {
     messages.push_back(MessageEntry{WorldState::Get().day, text});
 }
 
+std::vector<MessageEntry> EventMng::TakeNewMessages() {
+    // Whoever shortened the log took its entries with it.
+    const size_t from = std::min(messagesTaken_, messages.size());
+    messagesTaken_ = messages.size();
+    return {messages.begin() + static_cast<std::ptrdiff_t>(from), messages.end()};
+}
+
 void EventMng::FireImmediates() {
     // Index walk: a firing event may append further events to the queue,
     // and an immediate one appended now still fires this frame.
@@ -122,6 +129,7 @@ void EventMng::Clear() {
     side.clear();
     incoming.clear();
     messages.clear();
+    messagesTaken_ = 0;
     // The immediate list and pending removals belong to the old game too:
     // keeping them would let an old removal id delete a new event that
     // happens to reuse it.

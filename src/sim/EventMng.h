@@ -48,6 +48,9 @@ public:
     Event* Register(std::unique_ptr<Event> command);
     void PostRemoval(std::int32_t eventId) { removals.push_back(eventId); }
     void AddMessage(const std::string& text);
+    // The entries added since the last call, oldest first: the message
+    // window takes them as it draws. The log itself keeps every entry.
+    std::vector<MessageEntry> TakeNewMessages();
 
     // One frame of the day driver: immediates fire, then, while time flows,
     // the sub-tick moves on and runs that phase's work.
@@ -85,6 +88,7 @@ public:
     EventList immediate;
     EventList incoming;
     std::vector<std::int32_t> removals;
+    // The message log, oldest first, from the start of the game or its load.
     std::vector<MessageEntry> messages;
 
 private:
@@ -95,6 +99,7 @@ private:
     std::array<EventList*, 11> SaveOrder();
 
     std::int32_t nextId_ = 0;
+    size_t messagesTaken_ = 0;
 };
 
 // Builds an event from its save-file type id. An unknown id stops the game

@@ -44,6 +44,7 @@ GameState& GameState::Current() {
 }
 
 WarTally& CurrentWarTally() { return GameState::Current().warTally; }
+HouseholdTally& CurrentHouseholdTally() { return GameState::Current().household; }
 
 GameState& GameState::StartFresh() {
     // The old game goes only once the new one is in play: nothing can reach

@@ -106,8 +106,9 @@ std::string InvariantChecker::CheckPeople() {
     return {};
 }
 
-// The player has at most one wife, a living woman of the game; the children
-// list holds the player's children until they come of age.
+// The player has at most one wife, a living woman of the game who is not his
+// own daughter; the children list holds the player's children until they
+// come of age.
 std::string InvariantChecker::CheckFamily() const {
     const WorldState& w = WorldState::Get();
     int wives = 0;
@@ -121,6 +122,7 @@ std::string InvariantChecker::CheckFamily() const {
         const Character& wife = *found->second;
         if (wife.HasTrait(kTraitDead)) return "the player is still married to " + Describe(wife) + ", who has died";
         if (wife.SpouseId() != -1) return "the player's wife " + Describe(wife) + " is married to another";
+        if (MarshalState::Get().IsChild(&wife)) return "the player's wife " + Describe(wife) + " is his own child";
     }
     if (wives > 1) return "the player has " + std::to_string(wives) + " wives";
     for (const auto& c : w.children) {
@@ -167,6 +169,16 @@ std::string CheckRegiment(const Regiment& r, bool kingdom,
     return {};
 }
 
+// Each camp's share of a place is a percent, unless nobody there weighs
+// anything at all.
+std::string CheckShares(const IdeologyShares& shares, const std::string& place) {
+    if (std::all_of(shares.begin(), shares.end(), [](double s) { return s == kNobodysShare; })) return {};
+    for (size_t i = 0; i < shares.size(); ++i)
+        if (!(shares[i] >= 0.0 && shares[i] <= 100.0))
+            return place + " gives ideology " + std::to_string(i) + " a share of " + std::to_string(shares[i]) + " %";
+    return {};
+}
+
 // A post held by one living person with the right post and region.
 std::string CheckPost(const Character* holder, int post, int region, const char* what) {
     if (!holder) return std::string(what) + " is vacant";
@@ -183,6 +195,7 @@ std::string CheckPost(const Character* holder, int post, int region, const char*
 std::string InvariantChecker::CheckRealm() const {
     const CentralOrgan& central = CentralOrgan::Get();
     if (central.development < 0) return "the capital's development is negative";
+    if (std::string p = CheckShares(central.ideologyShares, "the capital"); !p.empty()) return p;
     for (auto [post, what] : {std::pair{kPostKing, "the king's post"}, {kPostPrimeMinister, "the prime minister's post"},
                               {kPostResearchDirector, "the research director's post"}})
         if (std::string p = CheckPost(central.Holder(post), post, -1, what); !p.empty()) return p;
@@ -209,6 +222,7 @@ std::string InvariantChecker::CheckRealm() const {
         if (area->territory < 0 || area->territory > 10000)
             return name + " has territory " + std::to_string(area->territory);
         if (area->development < 0) return name + " has negative development";
+        if (std::string p = CheckShares(area->ideologyShares, name); !p.empty()) return p;
         for (auto [post, what] : {std::pair{kPostGovernor, "governor"}, {kPostAreaCommander, "area commander"},
                                   {kPostFrontCommander, "front commander"}})
             if (std::string p = CheckPost(area->Holder(post), post, area->RegionId(), (name + " " + what).c_str());

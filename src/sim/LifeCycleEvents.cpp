@@ -7,6 +7,7 @@
 
 #include "sim/EventMng.h"
 #include "sim/GameUi.h"
+#include "sim/HouseholdTally.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
 #include "world/Character.h"
@@ -236,6 +237,8 @@ void RegistChildCharacterEvent::fire() {
         if (spouseId == -1) return;
         Character* f = CharacterMng::Get().Find(spouseId);
         if (!f) return;  // the lookup has already stopped the game
+        // A widow keeps the tie to her late husband, but bears him no child.
+        if (f->HasTrait(kTraitDead)) return;
         int chance = m.HasTrait(kTraitLustful) ? 4 : m.HasTrait(kTraitChaste) ? 2 : 3;
         if (f->HasTrait(kTraitLustful))
             chance += 1;
@@ -290,6 +293,7 @@ void CreateMarshalChild::fire() {
     if (!s || s->HasTrait(kTraitDead)) return;
     Character* child = CreateMarshalChildCharacter(*s);
     if (!child) return;
+    ++CurrentHouseholdTally().children;
     Report(std::string("閣下！　奥方様がご出産なされたようですぞ！　元気な") +
                (child->sex == kSexMale ? "男の子で" : "女の子で") + child->givenName +
                "と名づけられました。健やかに育ってほしいものですな。",

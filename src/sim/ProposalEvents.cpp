@@ -8,6 +8,10 @@
 
 #include "sim/ChoiceBuilder.h"
 #include "sim/CommandsCommon.h"
+#include "sim/EventMng.h"
+#include "sim/KingdomCommands.h"
+#include "sim/MiscCommands.h"
+#include "sim/PeopleCommands.h"
 #include "sim/FrontUpkeepEvents.h"
 #include "sim/PostCommands.h"
 #include "sim/RegimentCommands.h"
@@ -111,8 +115,8 @@ void FrontCommanderProposes(RegionOrgan& area, Character& f, Character& a, int s
         order.actions.push_back(CF(&a, 1));
         a.AddKnowledge(2, 1);
     }
-    keep.actions.push_back(Close());
-    order.actions.push_back(Close());
+    keep.actions.push_back(Close);
+    order.actions.push_back(Close);
     Ask(kSuggestion, body, portraits, offensive ? "攻勢が提案されました" : "防勢が提案されました", std::move(keep),
         std::move(order));
 }
@@ -137,8 +141,8 @@ void AreaCommanderAsks(RegionOrgan& area, Character& f, Character& a, int scoreF
     } else {
         body += "前線司令官は命令変更を受け入れる用意があります。";
     }
-    refuse.actions.push_back(Close());
-    allow.actions.push_back(Close());
+    refuse.actions.push_back(Close);
+    allow.actions.push_back(Close);
     Ask(kSuggestion, body, portraits, offensive ? "攻勢が提案されました" : "防勢が提案されました", std::move(refuse),
         std::move(allow));
 }
@@ -206,8 +210,8 @@ void DoctrineChangeCheck() {
         a->AddKnowledge(3, 3);
         a->AddKnowledge(2, 1);
         Ask(kSuggestion, area->Name() + "の方面司令官が、戦術を変更するべきであると提案しています。", {a},
-            "戦術変更が提案されました", Answer("戦術を変更しない", CF(a, -2), Close()),
-            Answer("戦術変更を命じる", Order(std::move(change)), CF(a, 1), Close()));
+            "戦術変更が提案されました", Answer("戦術を変更しない", CF(a, -2), Close),
+            Answer("戦術変更を命じる", Order(std::move(change)), CF(a, 1), Close));
     }
 }
 
@@ -281,8 +285,8 @@ void NewRegimentCheck() {
         a->AddKnowledge(1, 1);
         a->AddKnowledge(2, 1);
         Ask(kSuggestion, area->Name() + "の方面司令官が、新しい連隊を編成するべきであると提案しています。", {a},
-            "連隊編成が提案されました", Answer("連隊を編成しない", CF(a, -1), Close()),
-            Answer("連隊の編成を命じる", Order(std::move(form)), Order(std::move(pay)), CF(a, 1), Close()));
+            "連隊編成が提案されました", Answer("連隊を編成しない", CF(a, -1), Close),
+            Answer("連隊の編成を命じる", Order(std::move(form)), Order(std::move(pay)), CF(a, 1), Close));
     }
 }
 
@@ -290,8 +294,8 @@ void MovementProposal(RegionOrgan& area, Character& f, const std::string& body, 
                       const char* orderLabel, std::unique_ptr<Event> order, const char* message) {
     f.AddKnowledge(3, 1);
     f.AddKnowledge(2, 1);
-    Ask(kSuggestion, area.Name() + body, {&f}, message, Answer(keepLabel, CF(&f, keepFriendly), Close()),
-        Answer(orderLabel, Order(std::move(order)), CF(&f, 1), Close()));
+    Ask(kSuggestion, area.Name() + body, {&f}, message, Answer(keepLabel, CF(&f, keepFriendly), Close),
+        Answer(orderLabel, Order(std::move(order)), CF(&f, 1), Close));
 }
 
 void RegimentMovementCheck() {
@@ -382,14 +386,14 @@ void GeneralPromotionCheck() {
             accept.actions.push_back(CFT(g, 1));
             accept.actions.push_back(CFT(t, -(t->fame / 50) - 1));
         }
-        accept.actions.push_back(Relation(g, t, false));
-        accept.actions.push_back(Close());
+        accept.actions.push_back(RelationBetween(g, t, false));
+        accept.actions.push_back(Close);
         g->AddKnowledge(0, 100);
         g->AddKnowledge(3, 1);
         g->AddKnowledge(2, 5);
         t->AddKnowledge(3, 1);
-        Ask(kDemand, area->Name() + "の" + g->Title() + "が自分のほうが適任者であると、昇進を希望しております。", {g, t},
-            "将軍が昇進を要求しました", Answer("要求を退ける", CF(g, -3), CF(t, 3), Close()), std::move(accept));
+        Ask(kDemand, area->Name() + "の" + g->Title() + "が自分のほうが適任者であると、昇進を希望しております。",
+            {g, t}, "将軍が昇進を要求しました", Answer("要求を退ける", CF(g, -3), CF(t, 3), Close), std::move(accept));
         return;
     }
 }
@@ -423,8 +427,8 @@ void ColonelPromotionCheck() {
         k->AddKnowledge(1, 5);
         a->AddKnowledge(2, 1);
         Ask(kDemand, area->Name() + "の方面司令官が、連隊長を将軍に昇進させてはいかがかと提案しています。", {k, a},
-            "将軍への昇進が提案されました", Answer("提案を退ける", CF(k, -1), Close()),
-            Answer("昇進させる", Order(std::move(promote)), CF(k, 3), Relation(a, k, true), Close()));
+            "将軍への昇進が提案されました", Answer("提案を退ける", CF(k, -1), Close),
+            Answer("昇進させる", Order(std::move(promote)), CF(k, 3), RelationBetween(a, k, true), Close));
         return;
     }
 }
@@ -444,8 +448,8 @@ void PrimeMinisterDemandCheck() {
     };
     pm->AddKnowledge(3, 3);
     Ask(kDemand, "宰相が軍事費率の引き下げを要求しています。", {pm}, "軍事費率低下を要求されました",
-        Answer("要求を無視する", CF(pm, -3), Close()), Answer("交渉する", Order(rate(-0.1), 10), Close()),
-        Answer("要求をのむ", Order(rate(-0.3)), CF(pm, 1), Close()));
+        Answer("要求を無視する", CF(pm, -3), Close), Answer("交渉する", Order(rate(-0.1), 10), Close),
+        Answer("要求をのむ", Order(rate(-0.3)), CF(pm, 1), Close));
 }
 
 int AptitudeOfSubject(int subject) {
@@ -497,10 +501,11 @@ void ResearcherTransferCheck() {
     for (Character* x : researchers) {
         if (x->PostOf() != kPostNone || platform::Draw(35) != 0) continue;
         const std::array<int, 6> want = Desirability(*x, researchers);
-        // A transfer to "no subject" is no transfer: the walk takes the five
-        // subjects only.
+        // The walk weighs "no subject" (0) like the five subjects, with its
+        // own tie draw; but a transfer to no subject is no transfer, so a
+        // researcher who wants it most asks for nothing.
         int best = 1, bestValue = 0;
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 0; k <= 5; ++k) {
             const int v = want[static_cast<size_t>(k)];
             if (v > bestValue || (v == bestValue && platform::Draw(1) == 0)) {
                 best = k;
@@ -508,7 +513,7 @@ void ResearcherTransferCheck() {
             }
         }
         const int p = x->role->ResearchSubject();
-        if (best == p) continue;
+        if (best == p || best == 0) continue;
         int wish = want[static_cast<size_t>(best)];
         wish += x->HasTrait(kTraitHumble) ? -3 : x->HasTrait(kTraitArrogant) ? 3 : 0;
         if (platform::Draw(19) >= wish) continue;

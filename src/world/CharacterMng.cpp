@@ -241,6 +241,13 @@ void CharacterMng::LeaveRegiment(Character& officer) {
     officer.role->ClearRegiment();
 }
 
+void CharacterMng::HandOverRegiment(Character& officer) {
+    const int regimentId = officer.RegimentId();
+    if (regimentId == 0) return;
+    JoinRegiment(*UnassignedOfficer(officer.SubType()), officer.region, regimentId);
+    LeaveRegiment(officer);
+}
+
 void CharacterMng::DismissFrontCommander(Character& commander) {
     FillFrontCommander(commander.region);
     commander.role->post = kPostNone;

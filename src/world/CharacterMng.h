@@ -36,6 +36,10 @@ public:
     // The officer leaves the regiment: it is taken out of the officer list
     // and the role's assignment is cleared (see FillPost for the vacancy).
     void LeaveRegiment(Character& officer);
+    // The officer leaves the regiment to the officer of the same rank who
+    // waits for one (a newly generated one when nobody waits), who takes
+    // the place in the same region; nobody else changes rank.
+    void HandOverRegiment(Character& officer);
     // Replaces a front commander who stays in play without a post.
     void DismissFrontCommander(Character& commander);
     // A governor is replaced by the governor rule for the region and becomes
@@ -68,7 +72,8 @@ public:
     // True when the two married.
     bool TryMarriage(Character* a, Character* b);
     void LinkParentAndChild(Character* a, Character* b);
-    // In play and nobody's wife: a lady the player may still court or marry.
+    // In play, nobody's wife and not the player's own daughter: a lady the
+    // player may still court or marry.
     bool Courtable(const Character* x) const;
     bool CourtshipAccepted(const Character* x);
     int ThreePartyJudgement(const Character* a, const Character* b, const Character* s) const;

@@ -27,7 +27,7 @@ IdeologyShares SharesOf(const IdeologyWeights& weights) {
     for (std::int64_t w : weights) sum += static_cast<double>(w);
     IdeologyShares shares{};
     for (size_t i = 0; i < shares.size(); ++i)
-        shares[i] = sum == 0.0 ? 99999.0 : static_cast<double>(weights[i]) / sum * 100.0;
+        shares[i] = sum == 0.0 ? kNobodysShare : static_cast<double>(weights[i]) / sum * 100.0;
     return shares;
 }
 

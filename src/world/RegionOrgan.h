@@ -36,7 +36,8 @@ using IdeologyShares = std::array<double, 4>;
 // The weights of the people of one region: the kingdom people count whole,
 // the departed by half.
 IdeologyWeights SumIdeologyWeights(int region);
-// Percent per ideology; 99999 for all four when the weights are all 0.
+// Percent per ideology; kNobodysShare for all four when the weights are all 0.
+inline constexpr double kNobodysShare = 99999.0;
 IdeologyShares SharesOf(const IdeologyWeights& weights);
 
 class RegionOrgan {

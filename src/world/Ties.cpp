@@ -420,8 +420,8 @@ void CharacterMng::LinkParentAndChild(Character* a, Character* b) {
 }
 
 bool CharacterMng::Courtable(const Character* x) const {
-    return x && x->RoleKind() != kRoleRemoveCharacter && !x->HasLeft() &&
-           x->SpouseId() == -1;
+    return x && x->RoleKind() != kRoleRemoveCharacter && !x->HasLeft() && x->SpouseId() == -1 &&
+           !MarshalState::Get().IsChild(x);
 }
 
 bool CharacterMng::CourtshipAccepted(const Character* x) {

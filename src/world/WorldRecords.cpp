@@ -66,11 +66,14 @@ bool MarshalState::IsFreeToCourt(const Character* c) const {
     return level != 4 && level != 5 && level != 6;
 }
 
-bool MarshalState::IsSpouse(const Character* c) const {
+bool MarshalState::HasEntry(const Character* c, int kind) const {
     if (!c) return false;
     return std::any_of(relations.begin(), relations.end(),
-                       [&](const Tie& t) { return t.id == c->id && t.kind == kSpouse; });
+                       [&](const Tie& t) { return t.id == c->id && t.kind == kind; });
 }
+
+bool MarshalState::IsSpouse(const Character* c) const { return HasEntry(c, kSpouse); }
+bool MarshalState::IsChild(const Character* c) const { return HasEntry(c, kChild); }
 
 int MarshalState::FamilyKind(const Character* c) const {
     if (!c) return 0;

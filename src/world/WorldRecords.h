@@ -26,6 +26,7 @@ struct MarshalState {
     int RelationLevel(const Character* c) const;          // 3 when there is none
     bool IsFreeToCourt(const Character* c) const;
     bool IsSpouse(const Character* c) const;
+    bool IsChild(const Character* c) const;
     int FamilyKind(const Character* c) const;             // kind of the level-3 entry, else 0
     int ChildCount() const;
     Character* Spouse() const;
@@ -37,6 +38,7 @@ struct MarshalState {
 
 private:
     const Tie* FindPersonal(int id) const;
+    bool HasEntry(const Character* c, int kind) const;
 };
 
 struct FinanceState {

@@ -109,6 +109,23 @@ TEST(Automation, DayAndDateFollowTheFramesThatRanInTheGameScene) {
     std::remove(dump.c_str());
 }
 
+// The dump a bug report carries comes from a game that draws, where the
+// message window shows the log: the dump lists it all the same, oldest
+// first, as a run without drawing does.
+TEST(Automation, TheDumpListsTheMessageLogWhetherTheGameDrawsOrNot) {
+    const std::string drawn = Temp("drawn.json"), undrawn = Temp("undrawn.json");
+    const std::string args = "--headless --seed 5 --new-game --run --setting stop_on_report=false --frames 1000 ";
+    ASSERT_EQ(RunGameBinary(args + "--dump " + drawn), 0);
+    ASSERT_EQ(RunGameBinary(args + "--no-draw --dump " + undrawn), 0);
+    const auto withWindow = ReadJson(drawn)["events"]["messages"];
+    const auto without = ReadJson(undrawn)["events"]["messages"];
+    ASSERT_FALSE(without.empty());
+    EXPECT_EQ(withWindow, without);
+    for (size_t i = 1; i < without.size(); ++i) EXPECT_LE(without[i - 1]["day"], without[i]["day"]) << i;
+    std::remove(drawn.c_str());
+    std::remove(undrawn.c_str());
+}
+
 TEST(Automation, WithoutRunTheClockStaysAtDayZero) {
     const std::string dump = Temp("still.json");
     ASSERT_EQ(RunGameBinary("--headless --no-draw --new-game --frames 300 --dump " + dump), 0);

@@ -58,6 +58,25 @@ TEST_F(SavedGameTest, FilesHoldingAnImpossibleWorldAreRefused) {
              std::erase_if(wife->ties, [](const Tie& t) { return t.kind == kTieSpouse; });
          },
          "人物"},
+        {"the player married to his own daughter",
+         [] {
+             Character* lady = FirstKingdomPerson(
+                 [](const Character& c) { return c.sex == kSexFemale && c.SpouseId() == -1 && !c.HasLeft(); });
+             ASSERT_NE(lady, nullptr);
+             MarshalState::Get().relations.push_back(Tie{lady->id, kTieMarshalChild, kLevelNormal});
+             MarshalState::Get().relations.push_back(Tie{lady->id, kTieMarshalSpouse, kLevelNormal});
+         },
+         "人物"},
+        // Fame times assets weighs a camp: a fame below zero turned an
+        // area's share of it negative.
+        {"a person of the east with fame below zero",
+         [] {
+             Character* easterner = FirstKingdomPerson(
+                 [](const Character& c) { return c.region == kRegionEast && c.assets > 0; });
+             ASSERT_NE(easterner, nullptr);
+             easterner->fame = -1000000;
+         },
+         "官職と部隊"},
         {"a departed merchant neither dead nor retired",
          [] {
              Character* merchant =

@@ -43,7 +43,8 @@ TEST_F(YearlyStatsTest, ALineAtEveryYearMarkAndOneAtTheEnd) {
     EXPECT_EQ(lines[2]["day"], 800) << "the end between two marks";
     EXPECT_EQ(lines[2]["ending"], -1);
     EXPECT_EQ(lines[0]["territory"].size(), 3u);
-    for (const char* key : {"fame", "influence", "battles_won", "battles_lost", "officers_killed", "territory_mean"})
+    for (const char* key : {"fame", "influence", "battles_won", "battles_lost", "officers_killed", "territory_mean",
+                            "marriages", "children", "children_come_of_age"})
         EXPECT_TRUE(lines[0].contains(key)) << key;
 }
 

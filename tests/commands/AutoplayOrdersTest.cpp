@@ -7,26 +7,26 @@
 #include "support/CommandLine.h"
 #include "app/Autoplay.h"
 #include "app/SensiblePlayer.h"
+#include "sim/ChoiceBuilder.h"
 #include "sim/Choices.h"
+#include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/ResearchEvents.h"
 #include "ui/GameDriver.h"
 #include "world/Character.h"
+#include "world/CentralOrgan.h"
 #include "world/CharacterClass.h"
 #include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/ResearchMng.h"
+#include "world/Ties.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
 namespace {
 
 TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
-    // The requested mode outlives the test; later runs in this process start passive.
-    struct Restore {
-        ~Restore() { SetRequestedAutoplayMode(AutoplayMode::kPassive); }
-    } restore;
     struct Case {
         std::vector<std::string> args;
         bool ok, autoplay, orders;
@@ -49,9 +49,7 @@ TEST(AutoplayOptions, OrdersAreAskedForByValueAndThePlainFlagStaysPassive) {
         ASSERT_EQ(ok, k.ok) << what << ": " << message;
         if (!ok) continue;
         EXPECT_EQ(options.autoplay, k.autoplay) << what;
-        EXPECT_EQ(options.autoplayOrders, k.orders) << what;
-        EXPECT_EQ(options.autoplaySensible, k.sensible) << what;
-        EXPECT_EQ(Autoplayer(1).mode(), k.sensible ? AutoplayMode::kSensible
+        EXPECT_EQ(options.autoplayMode, k.sensible ? AutoplayMode::kSensible
                                         : k.orders ? AutoplayMode::kOrders
                                                    : AutoplayMode::kPassive)
             << what;
@@ -148,6 +146,75 @@ TEST_F(AutoplayOrdersTest, TheSensiblePlayerReadsTheChoiceOnTheScreen) {
     Autoplayer player(9, AutoplayMode::kSensible);
     Play(player, 3);
     EXPECT_EQ(ResearchMng::Get().doctrine, 1) << "the research was ordered";
+}
+
+// Unmarried, the careful player meets a lady he may court once the war
+// allows, and takes the court's suggestion of a courtship.
+TEST_F(AutoplayOrdersTest, TheSensiblePlayerSeeksAWife) {
+    StartNewGame();
+    // One known lady, an officer in an area (her page lists her), young and
+    // well disposed; every other woman unknown.
+    Character* lady = nullptr;
+    for (const auto& c : WorldState::Get().kingdom) {
+        if (c->sex != kSexFemale) continue;
+        if (!lady && c->RoleKind() == kRoleMilitary && c->SubType() != kRankGeneral) lady = c.get();
+        c->knowledge[0] = c.get() == lady ? 100 : 0;
+    }
+    ASSERT_NE(lady, nullptr);
+    lady->age = 20;
+    lady->friendlinessBase = 100;
+    MarshalState::Get().fame = 10000;  // she surely accepts
+    MarshalState::Get().influence = 1000;
+
+    Autoplayer player(9, AutoplayMode::kSensible);
+    Play(player, 120);
+    EXPECT_TRUE(MarshalState::Get().HasGoodRelation(lady) || MarshalState::Get().IsSpouse(lady))
+        << "the courtship began";
+}
+
+// The careful player answers the court's counsel on a courtship: warmer is
+// better, a proposed marriage is taken unless it would cost him his post,
+// and he never elopes.
+TEST_F(AutoplayOrdersTest, TheSensiblePlayerAnswersTheCourtship) {
+    StartNewGame();
+    Character* lady = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (!lady && c->sex == kSexFemale && CharacterMng::Get().Courtable(c.get())) lady = c.get();
+    ASSERT_NE(lady, nullptr);
+    lady->knowledge[0] = 100;
+    Character* king = CentralOrgan::Get().king;
+    using namespace court;
+    struct Case {
+        const char* what;
+        int fame;
+        ChoiceOption first, second;
+        int levelAfter;  // 3: no personal relation left
+        bool married;
+    };
+    Case cases[] = {
+        {"the party", 50, Answer("今は祝宴どころではない", Close, Influence(10)),
+         Answer("気に入ってもらえるといいが", Close, Relation(lady, 1), Friendly(lady, 2)), 1, false},
+        {"no marriage: elope or give up", 50, Answer("愛を捨てるより国を捨てよう", Close, Elope(lady)),
+         Answer("･･･分かった･･･あきらめよう", Close, Relation(lady, 4), Friendly(lady, -25), Friendly(king, 3)), 4,
+         false},
+        {"a marriage that costs 100 fame of 50", 50,
+         Answer("だからどうした", Close, Friendly(lady, 3), MarshalFame(-100), Marry(lady)),
+         Answer("王家に生まれたのが悔やまれる", Close, Relation(lady, 4), Friendly(lady, -25)), 4, false},
+        {"the marriage", 50, Answer("今は妻を迎えている場合ではない", Close, Friendly(lady, -3), Relation(lady, 4)),
+         Answer("祝宴の準備を頼む", Close, Friendly(lady, 3), MarshalFame(12), Marry(lady)), 3, true},
+    };
+    Autoplayer player(9, AutoplayMode::kSensible);
+    for (Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        MarshalState::Get().fame = k.fame;
+        std::erase_if(MarshalState::Get().relations, [](const Tie& t) { return t.kind == kTiePersonal; });
+        MarshalState::Get().relations.push_back(Tie{lady->id, kTiePersonal, 0});
+        Ask("提案", k.what, {lady}, "", std::move(k.first), std::move(k.second));
+        Play(player, 3);
+        EXPECT_EQ(MarshalState::Get().RelationLevel(lady), k.levelAfter);
+        EXPECT_EQ(MarshalState::Get().IsSpouse(lady), k.married);
+        EXPECT_NE(Endings::Reached(), kEndingElopement);
+    }
 }
 
 TEST_F(AutoplayOrdersTest, TheSensiblePlayerSendsFreshRegimentsForwardAndFormsNewOnes) {

@@ -92,6 +92,36 @@ TEST_F(AppointmentsTest, AnOfficersFeelingsMoveTheRegimentsCommandAndControl) {
     EXPECT_EQ(MessageDays("士官の異動を求められました").size(), 1u);
 }
 
+// An affair needs a living spouse: a widower is no husband to divorce. His
+// pick goes on as an unmarried person's (a researcher has no member of his
+// own), and the tie to his late wife stays on his family page.
+TEST_F(AppointmentsTest, AnAffairEndsAMarriageButNeverAWidowhood) {
+    for (bool widowed : {false, true}) {
+        SCOPED_TRACE(widowed ? "widowed" : "married");
+        StartFreshGame();
+        RecordedUi().reports.clear();
+        Character& x = Person(std::make_unique<Investigator>(), "夫");
+        Character& wife = Person(std::make_unique<Politician>(), "妻");
+        Character& lover = Person(std::make_unique<Politician>(), "恋人");
+        wife.sex = lover.sex = kSexFemale;
+        x.friendlinessBase = 50;
+        x.ties = {Tie{wife.id, kTieSpouse, kLevelNormal}, Tie{lover.id, kTiePersonal, 0}};
+        wife.ties = {Tie{x.id, kTieSpouse, kLevelNormal}};
+        if (widowed) {
+            wife.SetTrait(kTraitDead);
+            wife.RemoveFromPlay();
+        }
+        // The pick count, the pick, the affair's draw; the lover (the second
+        // tie), both draws of 0..19 under b = 3, the intelligence check.
+        test_draws::ScriptedDraws draws({99, IndexOf(x), 0, 1, 0, 0, 99});
+        RunDailyAppointments();
+        EXPECT_EQ(x.SpouseId(), widowed ? wife.id : -1);
+        EXPECT_EQ(wife.SpouseId(), widowed ? x.id : -1);
+        EXPECT_EQ(draws.Left(), widowed ? 4u : 0u);
+        EXPECT_TRUE(RecordedUi().reports.empty());
+    }
+}
+
 // A riot costs the player fame by the ideology's average share.
 TEST_F(AppointmentsTest, ARiotCostsFameByTheIdeologysShare) {
     Person(std::make_unique<Politician>(), "他");  // so that the pick is a draw

@@ -7,6 +7,7 @@
 #include "sim/ChildEvents.h"
 #include "sim/Choices.h"
 #include "sim/CoreEvents.h"
+#include "sim/HouseholdTally.h"
 #include "sim/PeopleCommands.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -284,7 +285,24 @@ TEST_F(ChildUpbringingTest, ComingOfAgeChoosesACareerByTheFirstRuleThatHolds) {
             EXPECT_EQ(Raised::All()[0].body, c.body);
             EXPECT_EQ(Raised::All()[0].portraits, std::vector<Character*>{&k});
             EXPECT_EQ(EventMng::Get().messages.back().text, "子供が成人しました");
+            EXPECT_EQ(CurrentHouseholdTally().comeOfAge, 1);
         }
+    }
+}
+
+// The father's name lends a twentieth of his fame, but a disgraced father
+// lends no disgrace below the floor every fame keeps: a fame below zero
+// would weigh the young adult's camp below nothing in the ideology shares.
+TEST_F(ChildUpbringingTest, AGrownChildsFameNeverFallsBelowOne) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        StartFreshGame();
+        MarshalState::Get().fame = -2000;  // a twentieth, -100, outweighs any draw
+        Character& k = Child(16);
+        Seed(seed);
+        RunChildUpbringing(k);
+        ASSERT_EQ(k.RoleKind(), kRolePolitician);
+        EXPECT_EQ(k.fame, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "sim/Choices.h"
 #include "sim/CourtshipEvents.h"
 #include "sim/Endings.h"
+#include "sim/HouseholdTally.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -147,7 +149,7 @@ TEST_F(CourtshipTest, TheLevelAndTheLadyChooseThePopUp) {
     }
 }
 
-TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneOrAnotherMansWife) {
+TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneAnotherMansWifeOrHisOwnDaughter) {
     struct Case {
         const char* name;
         void (*setUp)(Character& x, Character& other);
@@ -163,6 +165,10 @@ TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneOrAnotherMansWife) {
         {"she married another", [](Character& x, Character& other) {
              x.ties.push_back(Tie{other.id, kTieSpouse, 3});
              other.ties.push_back(Tie{x.id, kTieSpouse, 3});
+         }, false},
+        // A widower offered his grown daughter, the governor of the south.
+        {"she is the player's daughter", [](Character& x, Character&) {
+             MarshalState::Get().relations.push_back(Tie{x.id, kTieMarshalChild, 3});
          }, false},
     };
     for (const Case& c : cases) {
@@ -187,6 +193,7 @@ TEST_F(CourtshipTest, NoPopUpForTheMarriedTheUnknownTheGoneOrAnotherMansWife) {
         marry.setCharacter(&x);
         marry.fire();
         EXPECT_EQ(MarshalState::Get().IsSpouse(&x), c.stillCourtable);
+        EXPECT_EQ(CurrentHouseholdTally().marriages, c.stillCourtable ? 1 : 0);
         EXPECT_EQ(EventMng::Get().removals.back(), marry.id);
     }
 }
@@ -272,52 +279,77 @@ TEST_F(CourtshipTest, AnswersMoveTheCourtship) {
     }
 }
 
+// Her place goes to the colonel waiting for a regiment, or to a new one when
+// nobody waits; nobody else in the regiment changes rank.
 TEST_F(CourtshipTest, AColonelBrideLeavesARegimentThatKeepsItsColonel) {
-    Regiment& regiment = AddRegiment(EastArea(), 1);
-    auto officer = [&](int rank) -> Character& {
-        Character& o = Person(std::make_unique<Military>(rank), 30, kRegionEast);
-        o.role->AssignRegiment(regiment.id);
-        regiment.officers.push_back(o.id);
-        return o;
-    };
-    Character& bride = officer(kRankColonel);
-    bride.sex = kSexFemale;
-    Character& lieutenant = officer(kRankLieutenantColonel);
-    officer(kRankMajor);
-    officer(kRankMajor);
-    for (int i = 0; i < 6; ++i) officer(kRankCaptain);
-    regiment.RefreshCommander();
-    ASSERT_EQ(regiment.commander, &bride);
-    Relate(bride, 0);
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "a colonel waits for a regiment" : "nobody waits");
+        FreshCourt();
+        Regiment& regiment = AddRegiment(EastArea(), 1);
+        auto officer = [&](int rank) -> Character& {
+            Character& o = Person(std::make_unique<Military>(rank), 30, kRegionEast);
+            o.role->AssignRegiment(regiment.id);
+            regiment.officers.push_back(o.id);
+            return o;
+        };
+        Character& bride = officer(kRankColonel);
+        bride.sex = kSexFemale;
+        officer(kRankLieutenantColonel);
+        officer(kRankMajor);
+        officer(kRankMajor);
+        for (int i = 0; i < 6; ++i) officer(kRankCaptain);
+        // Unassigned officers of the other ranks, who must stay where they are.
+        Character& idleCaptain = Person(std::make_unique<Military>(kRankCaptain), 25, kRegionWest);
+        Character* idleColonel =
+            waiting ? &Person(std::make_unique<Military>(kRankColonel), 45, kRegionWest) : nullptr;
+        regiment.RefreshCommander();
+        ASSERT_EQ(regiment.commander, &bride);
+        std::map<int, int> ranksBefore;
+        for (int id : regiment.officers) ranksBefore[id] = WorldState::Get().FindCharacter(id)->SubType();
+        const size_t peopleBefore = WorldState::Get().kingdom.size();
+        Relate(bride, 0);
 
-    MarryEvent marry;
-    marry.setCharacter(&bride);
-    std::vector<DescribeLine> lines;
-    marry.describe(lines);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, bride.fullName + "と結婚します");
-    marry.fire();
+        MarryEvent marry;
+        marry.setCharacter(&bride);
+        std::vector<DescribeLine> lines;
+        marry.describe(lines);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, bride.fullName + "と結婚します");
+        marry.fire();
 
-    EXPECT_TRUE(MarshalState::Get().IsSpouse(&bride));
-    EXPECT_EQ(MarshalState::Get().RelationLevel(&bride), 3) << "the courtship gave way to the marriage";
-    EXPECT_EQ(bride.SubType(), kRankGeneral);
-    EXPECT_EQ(bride.RegimentId(), 0);
-    EXPECT_EQ(std::count(regiment.officers.begin(), regiment.officers.end(), bride.id), 0);
-    int ranks[5] = {};
-    for (int id : regiment.officers) ++ranks[WorldState::Get().FindCharacter(id)->SubType()];
-    EXPECT_EQ(ranks[kRankColonel], 1);
-    EXPECT_EQ(ranks[kRankLieutenantColonel], 1);
-    EXPECT_EQ(ranks[kRankMajor], 2);
-    EXPECT_EQ(ranks[kRankCaptain], 6);
-    EXPECT_EQ(regiment.commander, &lieutenant) << "the lieutenant colonel moved up and commands";
-    EXPECT_EQ(EventMng::Get().messages.back().text, "結婚しました");
-    EXPECT_EQ(EventMng::Get().removals.back(), marry.id);
+        EXPECT_TRUE(MarshalState::Get().IsSpouse(&bride));
+        EXPECT_EQ(MarshalState::Get().RelationLevel(&bride), 3) << "the courtship gave way to the marriage";
+        EXPECT_EQ(bride.SubType(), kRankGeneral);
+        EXPECT_EQ(bride.RegimentId(), 0);
+        EXPECT_EQ(std::count(regiment.officers.begin(), regiment.officers.end(), bride.id), 0);
 
-    // Married, the player hears no more of courtship, whatever is left.
-    Character& other = Lady(25, 100);
-    Relate(other, 0);
-    for (int month = 0; month < 12; ++month) LoveMonth();
-    EXPECT_TRUE(Choices::Pending().empty());
+        ASSERT_EQ(regiment.officers.size(), 10u);
+        Character& successor = *WorldState::Get().FindCharacter(regiment.officers.back());
+        if (waiting) {
+            EXPECT_EQ(&successor, idleColonel);
+            EXPECT_EQ(WorldState::Get().kingdom.size(), peopleBefore);
+        } else {
+            EXPECT_EQ(WorldState::Get().kingdom.size(), peopleBefore + 1) << "a new colonel was generated";
+            EXPECT_EQ(&successor, WorldState::Get().kingdom.back().get());
+        }
+        EXPECT_EQ(successor.SubType(), kRankColonel);
+        EXPECT_EQ(successor.RegimentId(), regiment.id);
+        EXPECT_EQ(successor.region, kRegionEast) << "he serves where the regiment stands";
+        EXPECT_EQ(regiment.commander, &successor);
+        for (int id : regiment.officers) {
+            if (id == successor.id) continue;
+            EXPECT_EQ(WorldState::Get().FindCharacter(id)->SubType(), ranksBefore.at(id)) << "officer " << id;
+        }
+        EXPECT_EQ(idleCaptain.RegimentId(), 0) << "no captain joins";
+        EXPECT_EQ(EventMng::Get().messages.back().text, "結婚しました");
+        EXPECT_EQ(EventMng::Get().removals.back(), marry.id);
+
+        // Married, the player hears no more of courtship, whatever is left.
+        Character& other = Lady(25, 100);
+        Relate(other, 0);
+        for (int month = 0; month < 12; ++month) LoveMonth();
+        EXPECT_TRUE(Choices::Pending().empty());
+    }
 }
 
 }  // namespace

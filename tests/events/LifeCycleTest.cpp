@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "sim/HouseholdTally.h"
 #include "sim/LifeCycleEvents.h"
 #include "events/LifeFixture.h"
 #include "sim/RelationEvents.h"
@@ -384,6 +385,34 @@ TEST_F(LifeTest, BirthChanceFollowsTheChastityOfBothSpouses) {
     }
 }
 
+// The yearly roll needs a living husband: a widow bears no child of her late
+// husband (not even a draw is made for her), while a retired one still
+// fathers children.
+TEST_F(LifeTest, AWidowBearsNoChildOfHerLateHusband) {
+    for (int gone : {kTraitDead, kTraitRetired}) {
+        SCOPED_TRACE(gone == kTraitDead ? "he died" : "he retired");
+        StartFreshGame();
+        Character& father = Politician(60);
+        Character& mother = Politician(30, kRegionCapital, kSexFemale);
+        father.ties.push_back(Tie{mother.id, kTieSpouse, 3});
+        mother.ties.push_back(Tie{father.id, kTieSpouse, 3});
+        father.SetTrait(gone);
+        father.RemoveFromPlay();
+
+        const std::uint64_t seed = SeedFor({{99, 0}, {359, 200}});
+        Seed(seed);
+        RegistChildCharacterEvent().fire();
+        const EventList created = TakeCreated();
+        if (gone == kTraitDead) {
+            EXPECT_TRUE(created.empty());
+            EXPECT_TRUE(DrewExactly(seed, {}));
+        } else {
+            ASSERT_EQ(created.size(), 1u);
+            EXPECT_EQ(dynamic_cast<ChildCharacterEvent&>(*created[0]).father, &father);
+        }
+    }
+}
+
 // The birth tests nothing: a child whose mother died since it was conceived
 // is still born (and takes a role of its own, not the mother's removed one).
 TEST_F(LifeTest, ChildOfTwoKingdomPeopleJoinsTheKingdomEvenWhenTheMotherDied) {
@@ -489,6 +518,7 @@ TEST_F(LifeTest, PlayersChildIsBornWithAReportNoIntelligenceNeeded) {
     none.fire();
     EXPECT_EQ(world.children.size(), 1u);
     EXPECT_EQ(EventMng::Get().removals.back(), none.id);
+    EXPECT_EQ(CurrentHouseholdTally().children, 1) << "one child was born";
 }
 
 TEST_F(LifeTest, NewcomersArriveAsPlainPeopleAndInvestigatorsStartInTheCapital) {

@@ -7,6 +7,7 @@
 #include "sim/FrontUpkeepEvents.h"
 #include "sim/ProposalEvents.h"
 #include "support/Draws.h"
+#include "world/CentralOrgan.h"
 #include "world/CharacterMng.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
@@ -150,6 +151,50 @@ TEST_F(ProposalsTest, ThePrimeMinistersDemandWaitsForDayOneThousand) {
     EXPECT_EQ(demand.options[1].label, "交渉する");
     EXPECT_EQ(demand.options[1].Cost(), 10);
     EXPECT_EQ(demand.options[2].Cost(), 0);
+}
+
+// The researcher's walk for the best category starts at "no subject" (0)
+// with its tie draw like any other; a researcher who wants no subject most
+// asks for nothing, while one who wants another subject asks.
+TEST_F(ProposalsTest, TheResearchersWalkWeighsNoSubjectButNeverAsksForIt) {
+    Character& director = Person(WithPost(std::make_unique<Investigator>(0), kPostResearchDirector), "所");
+    CentralOrgan::Get().researchDirector = &director;
+    Character& x = Person(std::make_unique<Investigator>(kSubjectInfantry), "研");
+    struct Case {
+        const char* what;
+        bool likesDirector;  // the director studies no subject: liking him makes it wanted
+        int cavalryShare;
+        std::vector<int> ranges;  // after the day's five gates before it
+    };
+    const std::vector<Case> cases = {
+        // No subject (0) and his own (3) tie with nothing wanted; the walk
+        // draws for no subject's tie with the start, then his own wins.
+        {"nothing wanted beyond his own subject", false, 10, {9, 35, 1}},
+        // No subject 3, his own subject 3: the walk draws for the tie, keeps
+        // no subject, and no request comes.
+        {"no subject wanted most", true, 10, {9, 35, 1}},
+        // Cavalry 6 beats all: the wish, the director's grant, the
+        // intelligence check.
+        {"cavalry wanted most", false, 40, {9, 35, 1, 19, 19, 99}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        x.ties.clear();
+        if (k.likesDirector) x.ties.push_back(Tie{director.id, kTiePersonal, 0});
+        FinanceState::Get().shares.fill(10);
+        FinanceState::Get().shares[2] = k.cavalryShare;
+        // New regiment x3 and the promotion gates fail; then the researchers'
+        // gate, his turn, the walk's tie draws (never taking over), the wish
+        // and the grant (0 and 19) and the intelligence check (failing).
+        test_draws::ScriptedDraws draws({1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 19, 99});
+        RunDailyProposalChecks();
+        std::vector<int> ranges = draws.Ranges();
+        ASSERT_GE(ranges.size(), 5u);
+        ranges.erase(ranges.begin(), ranges.begin() + 5);
+        EXPECT_EQ(ranges, k.ranges);
+        EXPECT_EQ(x.role->ResearchSubject(), kSubjectInfantry);
+        EXPECT_TRUE(EventMng::Get().incoming.empty()) << "no transfer was granted";
+    }
 }
 
 // A colonel whose regiment is gone is passed over even when his draw comes.

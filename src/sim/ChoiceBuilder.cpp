@@ -1,14 +1,15 @@
-#include "sim/PrivateLife.h"
+#include "sim/ChoiceBuilder.h"
 
 #include "sim/CourtshipEvents.h"
 #include "sim/EndingEvents.h"
 #include "sim/EventMng.h"
 #include "sim/KingdomCommands.h"
+#include "sim/MiscCommands.h"
 #include "sim/PeopleCommands.h"
 #include "sim/Reports.h"
 #include "world/Character.h"
 
-namespace privatelife {
+namespace court {
 
 namespace {
 
@@ -43,6 +44,11 @@ Command About(Character* x) {
     return command;
 }
 
+std::vector<Character*> Present(std::vector<Character*> portraits) {
+    std::erase(portraits, nullptr);
+    return portraits;
+}
+
 }  // namespace
 
 Command Friendly(Character* x, int amount) { return ForPerson<ChangeFriendly>(x, amount); }
@@ -53,6 +59,7 @@ Command FameOfCamp(Character* x, double factor) { return Scaled<ChangeFameThinki
 Command AssetsOf(Character* x, double factor) { return Scaled<ChangeResource>(x, factor); }
 Command Influence(int amount) { return Plain<ChangeFloor>(amount); }
 Command MarshalFame(int amount) { return Plain<ChangeMarshalFame>(amount); }
+Command FairyFriendly(int amount) { return Plain<ChangeFairyFriendly>(amount); }
 
 Command Relation(Character* x, int level) {
     Command command = About<SetMarshalRelation>(x);
@@ -76,26 +83,43 @@ Command Stamina(Character* k, int amount) { return ForPerson<ChangeVitallity>(k,
 Command Intellect(Character* k, int amount) { return ForPerson<ChangeIntelligence>(k, amount); }
 Command Leadership(Character* k, int amount) { return ForPerson<ChangeLeaderShip>(k, amount); }
 
-void ChooseFrom(const std::string& title, const std::string& body, Character* portrait,
-                std::vector<ChoiceOption> answers) {
+ChoiceAction Order(Command command, int price) {
+    command->setCost(price);
+    return Step(std::move(command));
+}
+
+ChoiceAction Refresh() { return Order(std::make_unique<WindowRefleshEvent>()); }
+
+ChoiceAction RelationBetween(Character* a, Character* b, bool deepen) {
+    auto command = std::make_unique<ChangeRelation>();
+    command->setCharacterPair(a, b);
+    command->setFlag(deepen);
+    return Order(std::move(command));
+}
+
+void AskFrom(const std::string& title, const std::string& body, std::vector<Character*> portraits,
+             const std::string& message, std::vector<ChoiceOption> answers) {
     auto request = std::make_unique<ChoiceRequest>();
     request->title = title;
     request->body = body;
     request->widthType = 1;
-    if (portrait) request->portraits.push_back(portrait);
+    request->portraits = Present(std::move(portraits));
     request->options = std::move(answers);
     Choices::Raise(std::move(request));
+    if (!message.empty()) EventMng::Get().AddMessage(message);
 }
 
-void Tell(const std::string& title, const std::string& body, Character* portrait) {
+void Tell(const std::string& body, std::vector<Character*> portraits, const std::string& message,
+          const std::string& title) {
     ReportRequest request;
     request.title = title;
     request.body = body;
     request.widthType = 1;
-    if (portrait) request.portraits.push_back(portrait);
+    request.portraits = Present(std::move(portraits));
     Reports::Raise(request);
+    if (!message.empty()) EventMng::Get().AddMessage(message);
 }
 
 void Register(Command command) { EventMng::Get().Add(std::move(command)); }
 
-}  // namespace privatelife
+}  // namespace court

@@ -16,13 +16,16 @@ void EventMessageWindow::Init() {
 }
 
 void EventMessageWindow::TakeMessages() {
-    std::vector<MessageEntry>& messages = EventMng::Get().messages;
-    if (messages.empty()) return;
-    for (MessageEntry& m : messages) {
-        rows.push_front(std::make_unique<EventWindowObj>(std::move(m.text), m.day));
+    const std::vector<MessageEntry>& messages = EventMng::Get().messages;
+    // A log emptied for a new game starts again from its first entry.
+    if (taken > messages.size()) taken = 0;
+    // Only the newest 40 can stay.
+    const size_t from = std::max(taken, messages.size() - std::min(messages.size(), size_t{kMaxRows}));
+    for (size_t i = from; i < messages.size(); ++i) {
+        rows.push_front(std::make_unique<EventWindowObj>(messages[i].text, messages[i].day));
         if (static_cast<int>(rows.size()) > kMaxRows) rows.pop_back();
     }
-    messages.clear();
+    taken = messages.size();
 }
 
 void EventMessageWindow::LayOut() {
@@ -36,9 +39,13 @@ void EventMessageWindow::LayOut() {
     }
 }
 
-void EventMessageWindow::DrawObjects() {
+void EventMessageWindow::UpdateObjects() {
     TakeMessages();
     LayOut();
+    Window::UpdateObjects();
+}
+
+void EventMessageWindow::DrawObjects() {
     Window::DrawObjects();
     for (const auto& row : rows)
         if (row->visible) row->Draw(x, y, width, height);

@@ -85,6 +85,8 @@ public:
     EventList immediate;
     EventList incoming;
     std::vector<std::int32_t> removals;
+    // Every message of the game, oldest first; the message window copies
+    // the new ones into its rows each frame and leaves them here.
     std::vector<MessageEntry> messages;
 
 private:

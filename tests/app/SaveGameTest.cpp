@@ -42,12 +42,14 @@ protected:
         SceneMng::Get().DestroyAllWindows();
     }
     // The world without what belongs to the screen (open windows hold
-    // time) and without the areas' strategic advantage, which a load
-    // recomputes from the regiments.
+    // time), without the areas' strategic advantage, which a load
+    // recomputes from the regiments, and without the message log, which a
+    // save file does not hold (a loaded game's log starts empty).
     static nlohmann::json World() {
         nlohmann::json world = DumpWorld(DumpContext{});
         for (const char* key : {"windows", "modal", "frame", "seed", "running", "time_stop"}) world.erase(key);
         for (auto& area : world["areas"]) area.erase("strategic_advantage");
+        world["events"].erase("messages");
         return world;
     }
 };

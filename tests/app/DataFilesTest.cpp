@@ -60,8 +60,19 @@ TEST_F(DataFilesTest, ABrokenDataFileIsNamedAndEndsTheGameWithItsOwnCode) {
         int code;
         const char* named;
     };
+    const std::string noise = [] {
+        std::string bytes;
+        unsigned state = 29;
+        for (int i = 0; i < 4000; ++i) {
+            state = state * 1103515245u + 12345u;
+            bytes += static_cast<char>(state >> 16);
+        }
+        return bytes;
+    }();
     const Case cases[] = {
         {"no regiment spec table", [&] { fs::remove(root_ / "data/list/regimentspec.csv"); }, 15, "regimentspec.csv"},
+        {"a regiment table of random bytes", [&] { Replace("data/list/regimentspec.csv", noise); }, 15,
+         "regimentspec.csv"},
         {"no family names", [&] { fs::remove(root_ / "data/list/familynamelist.csv"); }, 12, "familynamelist.csv"},
         {"a family name without its origin", [&] { Replace("data/list/familynamelist.csv", "Smith\r\n"); }, 12,
          "familynamelist.csv"},

@@ -92,6 +92,11 @@ std::string ReadSpecRow(const std::string& line, RegimentSpecRow& row) {
 
 int SexIndex(int sex) { return sex == 2 ? 1 : 0; }
 
+// The given-name list of one of the first five groups, men (0) or women (1).
+std::string GivenNameFile(int group, int sexIndex) {
+    return std::string("data/list/") + kGivenPrefixes[group] + "firstname" + (sexIndex ? "F" : "M") + ".csv";
+}
+
 }  // namespace
 
 std::string CutCp932Line(const std::string& raw, size_t limit) {
@@ -174,13 +179,10 @@ bool NameLists::Load(const std::string& base) {
         return false;
     }
 
-    for (int group = 0; group < 5; ++group) {
-        for (int sexIndex = 0; sexIndex < 2; ++sexIndex) {
-            const std::string file =
-                std::string("data/list/") + kGivenPrefixes[group] + "firstname" + (sexIndex ? "F" : "M") + ".csv";
-            ReadListFile(Under(base, file), given_[static_cast<size_t>(group)][static_cast<size_t>(sexIndex)]);
-        }
-    }
+    for (int group = 0; group < 5; ++group)
+        for (int sexIndex = 0; sexIndex < 2; ++sexIndex)
+            ReadListFile(Under(base, GivenNameFile(group, sexIndex)),
+                         given_[static_cast<size_t>(group)][static_cast<size_t>(sexIndex)]);
 
     ReadListFile(Under(base, kMonsterFile), lines);
     if (lines.size() < leaders_.size()) {
@@ -201,8 +203,15 @@ std::string NameLists::DrawGivenName(int group, int sex) const {
     const std::vector<std::string>* list = nullptr;
     if (group >= 0 && group < kNamingGroupCount) list = &given_[static_cast<size_t>(group)][static_cast<size_t>(SexIndex(sex))];
     if (!list || list->empty()) {
-        GameExit::Quit(10, "no given name for naming group " + std::to_string(group) + " and sex " +
-                               std::to_string(sex));
+        // Told once: a new world asks for many names before the frame ends.
+        if (!GameExit::Get().quit) {
+            const bool hasFile = group >= 0 && group < static_cast<int>(std::size(kGivenPrefixes));
+            const std::string file = hasFile ? GivenNameFile(group, SexIndex(sex)) : kFamilyFile;
+            platform::ShowMessageBox(file + (hasFile ? "に名前がありません。" : "にエラーがあります。"));
+            GameExit::Quit(kExitGivenNameList, hasFile ? file + " holds no given name"
+                                                       : file + ": an origin key of naming group " +
+                                                             std::to_string(group) + ", which has no given names");
+        }
         return "";
     }
     return (*list)[static_cast<size_t>(platform::Draw(static_cast<int>(list->size()) - 1))];

@@ -42,7 +42,9 @@ public:
     // (Load has already stopped the game then).
     FamilyName DrawFamilyName() const;
     // Picks a given name of the group and sex; an empty list stops the game
-    // with exit code 10 and gives "".
+    // with exit code 10, naming the list's file in a message box (the
+    // family-name list when the group has no file: its origin key leads
+    // nowhere), and gives "".
     std::string DrawGivenName(int group, int sex) const;
     // Demon King, King of dragons, Count of the dead, Chief of the beastmen,
     // Fairy King.

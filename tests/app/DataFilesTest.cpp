@@ -73,6 +73,8 @@ TEST_F(DataFilesTest, ABrokenDataFileIsNamedAndEndsTheGameWithItsOwnCode) {
         {"no regiment spec table", [&] { fs::remove(root_ / "data/list/regimentspec.csv"); }, 15, "regimentspec.csv"},
         {"a regiment table of random bytes", [&] { Replace("data/list/regimentspec.csv", noise); }, 15,
          "regimentspec.csv"},
+        {"an empty list of Japanese men's names", [&] { Replace("data/list/japanfirstnameM.csv", ""); }, 10,
+         "japanfirstnameM.csv"},
         {"no family names", [&] { fs::remove(root_ / "data/list/familynamelist.csv"); }, 12, "familynamelist.csv"},
         {"a family name without its origin", [&] { Replace("data/list/familynamelist.csv", "Smith\r\n"); }, 12,
          "familynamelist.csv"},

@@ -128,8 +128,8 @@ int RunGame(const Options& given) {
     Input().Reset();
 
     SceneMng& scenes = SceneMng::Get();
-    // The first list found broken stops the game; one message is enough.
-    if (NameLists::Get().Load()) RegimentSpecTable::Get().Load();
+    // The first data file found broken stops the game; one message is enough.
+    if (!GameExit::Get().quit && NameLists::Get().Load()) RegimentSpecTable::Get().Load();
     WorldState::Get().RebuildDateText();
 
     if (options.newGame) scenes.RequestScene(kSceneNewGame);

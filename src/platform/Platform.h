@@ -107,6 +107,9 @@ int GetTextWidth(const std::string& text, int font);
 // screen's time), so the first texts drawn with them later cost little.
 void PrepareGlyphs(const std::string& text, int font);
 int GetFontHeight(int font);
+// True when the font has a glyph of its own for every character of `text`
+// (false for an invalid font): a Latin face would draw no Japanese at all.
+bool FontCanDraw(int font, const std::string& text);
 
 // ---- input -----------------------------------------------------------------
 // Input is read from the window; in headless mode every read returns zeros

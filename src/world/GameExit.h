@@ -14,6 +14,7 @@ constexpr int kExitFamilyNameList = 12;
 constexpr int kExitMonsterNameList = 13;
 constexpr int kExitPortraitFolder = 14;
 constexpr int kExitRegimentSpecTable = 15;
+constexpr int kExitFontFile = 16;  // no font that can draw the game's texts
 
 struct GameExit {
     bool quit = false;

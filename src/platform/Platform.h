@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -181,6 +182,25 @@ public:
 };
 // The machine's own files.
 FileSystem& RealFileSystem();
+
+// Why a file the game reads could not be opened.
+enum class ReadRefusal {
+    kNone,      // opened
+    kMissing,   // nothing stands at the path
+    kFolder,    // a folder stands there
+    kNotAFile,  // a named pipe, a device, a socket or a link to nothing
+    kDenied,    // the file may not be read
+    kFailed,    // anything else (a loop of links, a read error...)
+};
+struct ReadableFile {
+    std::FILE* file = nullptr;  // the caller closes it
+    ReadRefusal refusal = ReadRefusal::kNone;
+    std::string detail;  // what stands there or what failed, for standard error
+};
+// Opens `path` for reading only when it is a regular file (a link to one
+// counts). Anything else is refused without being read from: opening a
+// named pipe would wait for a writer for ever.
+ReadableFile OpenRegularFile(const std::string& path);
 
 // Stops the program at once with "vantor-keep: <why>" on standard error:
 // for a fault in the program itself (a part used before it was set up),

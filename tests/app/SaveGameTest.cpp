@@ -13,6 +13,9 @@
 
 #include "screens/SettingEffects.h"
 #include "sim/Choices.h"
+#include "sim/GameState.h"
+#include "sim/Invariants.h"
+#include "sim/NewGame.h"
 #include "sim/ResearchEvents.h"
 #include "sim/SaveGame.h"
 #include "ui/SceneMng.h"
@@ -391,6 +394,49 @@ TEST_F(SaveGameTest, AFailedLoadKeepsTheSlotInUse) {
     ASSERT_TRUE(LoadRequestedGame(notice));
     EXPECT_EQ(GameSetting::Get().saveFilePath, slot);
     EXPECT_EQ(notice, "");
+}
+
+// --check-invariants watches one checker over a whole session: a new game
+// or an earlier save put in play is another game, whose people may bear the
+// same ids with smaller knowledge counters than the last game's. Within one
+// game a counter that falls is still caught.
+TEST_F(SaveGameTest, TheInvariantCheckerWatchesTheGameInPlay) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    struct Case {
+        const char* what;
+        std::function<void()> putInPlay;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"an earlier save loaded",
+         [&] {
+             GameSetting::Get().saveFilePath = slot;
+             std::string problem;
+             ASSERT_TRUE(LoadGame(problem)) << problem;
+         },
+         false},
+        {"a new game",
+         [] {
+             GameState::StartFresh();
+             BuildNewWorld();
+         },
+         false},
+        {"the same game, a counter lowered", [] { WorldState::Get().kingdom.front()->knowledge[0] -= 1; }, true},
+    };
+    for (const Case& k : cases) {
+        GameSetting::Get().saveFilePath = slot;
+        std::string problem;
+        ASSERT_TRUE(LoadGame(problem)) << problem;
+        InvariantChecker checker;
+        ASSERT_EQ(checker.Check(), "") << k.what;
+        // The player learns about everyone in this game.
+        for (const auto& c : WorldState::Get().kingdom) c->knowledge[0] += 50;
+        ASSERT_EQ(checker.Check(), "") << k.what;
+        k.putInPlay();
+        const std::string found = checker.Check();
+        EXPECT_EQ(found.find("knowledge counter 0 fell") != std::string::npos, k.broken) << k.what << ": " << found;
+    }
 }
 
 TEST_F(SaveGameTest, ASlotThatCannotBeWrittenKeepsItsOldFile) {

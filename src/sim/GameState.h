@@ -7,6 +7,7 @@
 // process: the game settings, the data lists, the portraits and the screens.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     // the one in play.
     static void PutBack(std::unique_ptr<GameState> old);
 
+    // Tells the games of one run apart: each game put in play, new or
+    // loaded, has a number of its own, never handed out again.
+    const std::uint64_t serial;
     // Declared first: the events and choices below point into it.
     GameWorld world;
     EventMng events;

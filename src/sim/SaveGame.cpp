@@ -151,7 +151,13 @@ bool LoadGame(LoadFailure& failure) {
     const std::string path = GameSetting::Get().saveFilePath;
     const std::string file = SaveFileLocation(path);
     BinaryReader in(file);
-    if (!in.IsOpen()) return false;
+    if (!in.IsOpen()) {
+        if (in.Refusal() != platform::ReadRefusal::kMissing) {
+            failure.refusal = in.Refusal();
+            failure.detail = file + ": " + in.OpenProblem();
+        }
+        return false;
+    }
 
     GameSetting& settings = GameSetting::Get();
     const GameSetting settingsBefore = settings;
@@ -244,9 +250,13 @@ bool LoadGame(std::string& problem) {
 
 SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
     SaveSlotSummary summary;
-    BinaryReader in(SaveFileLocation(path));
-    if (!in.IsOpen()) return summary;
-    summary.present = true;
+    const std::string file = SaveFileLocation(path);
+    BinaryReader in(file);
+    summary.present = in.Refusal() != platform::ReadRefusal::kMissing;
+    if (!in.IsOpen()) {
+        if (summary.present) std::cerr << "vantor-keep: cannot read " << file << ": " << in.OpenProblem() << '\n';
+        return summary;
+    }
     GameSetting settings;
     settings.Read(in);
     in.ReadInt();  // the first copy of the day counter; the second one counts
@@ -263,6 +273,14 @@ std::optional<std::string> g_slotBeforeLoad;
 }  // namespace
 
 std::string DamageText(const LoadFailure& failure) {
+    switch (failure.refusal) {
+        case platform::ReadRefusal::kNone:
+        case platform::ReadRefusal::kMissing: break;
+        case platform::ReadRefusal::kFolder: return "セーブファイルの場所にフォルダがあります。";
+        case platform::ReadRefusal::kNotAFile: return "セーブファイルの場所にあるものはファイルではありません。";
+        case platform::ReadRefusal::kDenied: return "ファイルを読む権限がありません。";
+        case platform::ReadRefusal::kFailed: return "ファイルを開けませんでした。";
+    }
     if (failure.empty) return "ファイルが空です。";
     if (failure.endedEarly) return "ファイルが" + failure.part + "のデータの途中で切れています。";
     return failure.part + "のデータが壊れています。";
@@ -281,7 +299,7 @@ bool LoadRequestedGame(std::string& notice) {
     const std::optional<std::string> before = std::exchange(g_slotBeforeLoad, std::nullopt);
     if (loaded) return true;
     if (before) GameSetting::Get().saveFilePath = *before;
-    if (failure.part.empty()) {
+    if (failure.part.empty() && failure.refusal == platform::ReadRefusal::kNone) {
         notice = SlotName(path) + "にセーブデータがありません。";
         return false;
     }

@@ -39,7 +39,12 @@ void BinaryWriter::WriteString(const std::string& utf8) {
     WriteRaw(bytes.data(), bytes.size());
 }
 
-BinaryReader::BinaryReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+BinaryReader::BinaryReader(const std::string& path) {
+    platform::ReadableFile opened = platform::OpenRegularFile(path);
+    file_ = opened.file;
+    refusal_ = opened.refusal;
+    openProblem_ = std::move(opened.detail);
+}
 
 BinaryReader::~BinaryReader() {
     if (file_) std::fclose(file_);

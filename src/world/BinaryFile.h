@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Platform.h"
+
 class BinaryWriter {
 public:
     // Writes into memory; Bytes() holds the file (a save, written whole with
@@ -39,12 +41,16 @@ private:
 
 class BinaryReader {
 public:
+    // Opens only a regular file (see platform::OpenRegularFile).
     explicit BinaryReader(const std::string& path);
     ~BinaryReader();
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
+    // Why the file is not open (kNone when it is), and what stood there.
+    platform::ReadRefusal Refusal() const { return refusal_; }
+    const std::string& OpenProblem() const { return openProblem_; }
     // False once a read ran past the end or met an impossible length: the
     // caller must then throw the half-read world away.
     bool Good() const { return file_ != nullptr && good_; }
@@ -68,6 +74,8 @@ public:
 private:
     bool ReadRaw(void* data, size_t size);
     std::FILE* file_ = nullptr;
+    platform::ReadRefusal refusal_ = platform::ReadRefusal::kNone;
+    std::string openProblem_;
     bool good_ = true;
     bool endedEarly_ = false;
     std::string problem_;

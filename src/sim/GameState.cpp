@@ -43,8 +43,6 @@ GameState& GameState::Current() {
     return *InPlay();
 }
 
-WarTally& CurrentWarTally() { return GameState::Current().warTally; }
-
 GameState& GameState::StartFresh() {
     // The old game goes only once the new one is in play: nothing can reach
     // its records while they are being destroyed.

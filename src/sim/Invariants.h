@@ -13,7 +13,7 @@
 class InvariantChecker {
 public:
     // Which records the first broken invariant is about.
-    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm };
+    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm, kHistory };
 
     // Checks the whole world. Returns an empty string when all holds, else
     // a description of the first broken invariant.
@@ -27,6 +27,7 @@ private:
     std::string CheckFamily() const;
     std::string CheckEvents() const;
     std::string CheckRealm() const;
+    std::string CheckHistory() const;
 
     // Knowledge counters seen at the last check, by character id: they may
     // only grow.

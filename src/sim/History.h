@@ -1,8 +1,8 @@
 // The game's memory of its own course: on the 1st of every month a sample of
 // the figures a player steers by (territory, standing, money, both sides'
 // regiments at each front, the month's battles and fallen officers,
-// research, the Fairy Kingdom, the household). The world dump and the
-// yearly statistics read it.
+// research, the Fairy Kingdom, the household). The chart window, the world
+// dump and the yearly statistics read it.
 //
 // Save files carry it as a block after the events: a tag, a format number,
 // the length and a CRC-32 of what follows, then the fields below. A file

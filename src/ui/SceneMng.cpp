@@ -134,12 +134,16 @@ void SceneMng::DispatchInput() {
 
     if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
         // Escape puts away what is in front first: an open order menu, then
-        // the help, and the reports only with the next press.
+        // the help, then the chart of the war's course, and the reports only
+        // with the next press.
         if (modalWindow) {
             RequestCloseMenu();
         } else if (CountWindows("HelpWindow") > 0) {
             for (const auto& w : windows)
                 if (std::strcmp(w->ClassName(), "HelpWindow") == 0) CloseWindow(w.get());
+        } else if (CountWindows("WarHistoryWindow") > 0) {
+            for (const auto& w : windows)
+                if (std::strcmp(w->ClassName(), "WarHistoryWindow") == 0) CloseWindow(w.get());
         } else {
             for (const auto& w : windows)
                 if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "world/BinaryFile.h"
 #include "world/DevilKingdomState.h"
@@ -22,7 +23,9 @@ constexpr char kTag[4] = {'H', 'I', 'S', 'T'};
 constexpr std::int32_t kFormat = 1;
 constexpr size_t kHeadSize = 16;
 
-constexpr std::uint32_t kMonth = 30;
+constexpr std::uint32_t kMonth = 30, kYear = 360;
+// Below this an area is warned of (hundredths of a percent).
+constexpr std::int32_t kWarnTerritory = 3000;
 
 // Counts regiments in the order given; the mean loss adds the rates in
 // percent one by one, so the whole-front figure is the one the yearly
@@ -112,14 +115,49 @@ HistorySample History::TakeSample() const {
 void History::Begin() {
     samples.clear();
     month = WarTally{};
+    territoryWarned = {};
+    const std::uint32_t today = WorldState::Get().day;
+    negativeSince = FinanceState::Get().treasury < 0 ? static_cast<std::int32_t>(today) : -1;
     samples.push_back(TakeSample());
 }
 
 void History::NewDay() {
+    Warn();
     const std::uint32_t today = WorldState::Get().day;
     if (today % kMonth != 0 || (!samples.empty() && samples.back().day >= today)) return;
     samples.push_back(TakeSample());
     month = WarTally{};
+    territoryWarned = {};
+}
+
+// Information only, in the log: what the player may want to act on.
+void History::Warn() {
+    const std::uint32_t today = WorldState::Get().day;
+    if (!samples.empty()) {
+        const auto areas = Areas();
+        for (size_t i = 0; i < areas.size(); ++i) {
+            // Measured against the month's start, so a front wavering
+            // about the mark is told once a month at most.
+            if (territoryWarned[i] || areas[i]->territory >= kWarnTerritory ||
+                samples.back().areas[i].territory < kWarnTerritory)
+                continue;
+            territoryWarned[i] = true;
+            // "東部" rather than "東部地方": the line fits the log's width whole.
+            static const char* const kShortNames[3] = {"東部", "西部", "南部"};
+            EventMng::Get().AddMessage(std::string(kShortNames[i]) + "の領有率が30％を切りました");
+        }
+    }
+    if (FinanceState::Get().treasury >= 0) {
+        negativeSince = -1;
+    } else if (negativeSince < 0) {
+        negativeSince = static_cast<std::int32_t>(today);
+    } else if (const std::uint32_t days = today - static_cast<std::uint32_t>(negativeSince); days == kMonth) {
+        EventMng::Get().AddMessage("国庫の赤字が1ヶ月続いています");
+    } else if (days % kYear == 0) {
+        // A deficit that lasts is told once a year more, not every month:
+        // the log keeps only its last forty lines.
+        EventMng::Get().AddMessage("国庫の赤字が" + std::to_string(days / kYear) + "年続いています");
+    }
 }
 
 const HistorySample* History::SampleOn(std::uint32_t day) const {
@@ -156,6 +194,9 @@ std::string History::Problem(std::uint32_t today) const {
                    std::to_string(samples[i - 1].day);
     if (!samples.empty() && samples.back().day > today)
         return "the history has a sample of day " + std::to_string(samples.back().day) + ", after day " +
+               std::to_string(today);
+    if (negativeSince > static_cast<std::int64_t>(today))
+        return "the treasury is in the red since day " + std::to_string(negativeSince) + ", after day " +
                std::to_string(today);
     return {};
 }
@@ -272,4 +313,6 @@ void Fields(FieldVisitor& v, HistorySample& s) {
 void Fields(FieldVisitor& v, History& h) {
     v("samples", h.samples);
     v("month", h.month);
+    v("territory_warned", h.territoryWarned);
+    v("negative_since", h.negativeSince, Range{-1, kLastDay});
 }

@@ -2,7 +2,8 @@
 // the figures a player steers by (territory, standing, money, both sides'
 // regiments at each front, the month's battles and fallen officers,
 // research, the Fairy Kingdom, the household). The chart window, the world
-// dump and the yearly statistics read it.
+// dump and the yearly statistics read it; the event log's warnings of a
+// front falling or a treasury in the red are measured against it.
 //
 // Save files carry it as a block after the events: a tag, a format number,
 // the length and a CRC-32 of what follows, then the fields below. A file
@@ -71,12 +72,18 @@ public:
     std::vector<HistorySample> samples;
     // The war since the last sample; it goes into the next one.
     WarTally month;
+    // Areas already warned of since the last sample (a fall below 30 % is
+    // told once a month at most).
+    std::array<bool, 3> territoryWarned{};
+    // The first day the treasury was seen in the red, -1 while it is not;
+    // a month in the red from there is told, and each whole year.
+    std::int32_t negativeSince = -1;
 
     // A new game, or a load whose file brought no sound history: the
     // history starts with a sample of today.
     void Begin();
-    // The day driver, as each new day starts (before its work): the sample
-    // when the day is the 1st of a month.
+    // The day driver, as each new day starts (before its work): the
+    // warnings, then the sample when the day is the 1st of a month.
     void NewDay();
     // The game in play as it stands now, carrying the running month's war.
     HistorySample TakeSample() const;
@@ -100,6 +107,9 @@ public:
     // this history holds the block's; otherwise it is left as it was and
     // `why` says what was found.
     BlockStatus ReadBlock(const std::string& bytes, std::uint32_t today, std::string& why);
+
+private:
+    void Warn();
 };
 
 void Fields(FieldVisitor& v, ForceSample& f);

@@ -147,6 +147,8 @@ TEST_F(HistoryTest, TheBlockAfterTheEventsAndItsDamagedForms) {
          crafted([](History& h) { std::swap(h.samples[0].day, h.samples[1].day); }), kDropped},
         {"a sample after the day saved", crafted([&](History& h) { h.samples.back().day = today + 30; }), kDropped},
         {"a territory past 100 %", crafted([](History& h) { h.samples[1].areas[2].territory = 10001; }), kDropped},
+        {"in the red since after the day saved",
+         crafted([&](History& h) { h.negativeSince = static_cast<std::int32_t>(today) + 1; }), kDropped},
         {"something else after the events", events + "junk that is no block", kRefused},
         {"a byte after the block", bytes + '\0', kRefused},
     };

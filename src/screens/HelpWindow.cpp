@@ -184,12 +184,5 @@ void TurnHelpPageEffect::Execute() {
 }
 
 void ToggleHelp() {
-    SceneMng& scenes = SceneMng::Get();
-    bool closed = false;
-    for (const auto& w : scenes.windows)
-        if (std::string(w->ClassName()) == "HelpWindow") {
-            scenes.CloseWindow(w.get());
-            closed = true;
-        }
-    if (!closed) OpenHelpWindowEffect().Execute();
+    if (!SceneMng::Get().CloseWindows("HelpWindow")) OpenHelpWindowEffect().Execute();
 }

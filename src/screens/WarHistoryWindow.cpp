@@ -427,12 +427,5 @@ void ShowHistoryTabEffect::Execute() {
 }
 
 void ToggleWarHistory() {
-    SceneMng& scenes = SceneMng::Get();
-    bool closed = false;
-    for (const auto& w : scenes.windows)
-        if (std::string(w->ClassName()) == "WarHistoryWindow") {
-            scenes.CloseWindow(w.get());
-            closed = true;
-        }
-    if (!closed) OpenWarHistoryWindowEffect().Execute();
+    if (!SceneMng::Get().CloseWindows("WarHistoryWindow")) OpenWarHistoryWindowEffect().Execute();
 }

@@ -101,8 +101,12 @@ std::vector<ChartData> Regiments(const History& history) {
     for (size_t i = 0; i < 3; ++i) {
         ChartData chart;
         SpanDays(chart, history);
-        chart.series.push_back(Line(history, "王国軍", Colors().skyBlue,
-                                    [i](const HistorySample& s) { return s.areas[i].kingdom.front; }));
+        ChartSeries kingdom = Line(history, "王国軍", Colors().skyBlue,
+                                   [i](const HistorySample& s) { return s.areas[i].kingdom.front; });
+        // Drawn thick and first: where both sides stand equal, its edge
+        // still shows below the Demon line instead of vanishing under it.
+        kingdom.thick = true;
+        chart.series.push_back(std::move(kingdom));
         chart.series.push_back(
             Line(history, "魔王軍", Colors().red, [i](const HistorySample& s) { return s.areas[i].demon.front; }));
         chart.valueText = [](double v) { return WholeNumber(v) + "個連隊"; };

@@ -132,6 +132,7 @@ constexpr int kKeyEscape = 0x01;
 constexpr int kKeyEnter = 0x1C;
 constexpr int kKeySpace = 0x39;
 constexpr int kKeyF1 = 0x3B;
+constexpr int kKeyF2 = 0x3C;
 constexpr int kKeyUp = 0xC8;
 constexpr int kKeyLeft = 0xCB;
 constexpr int kKeyRight = 0xCD;

@@ -45,7 +45,6 @@ GameState& GameState::Current() {
     return *InPlay();
 }
 
-WarTally& CurrentWarTally() { return GameState::Current().warTally; }
 HouseholdTally& CurrentHouseholdTally() { return GameState::Current().household; }
 
 GameState& GameState::StartFresh() {

@@ -1,6 +1,6 @@
 // One game: its world records, its scheduled events, the choices waiting for
 // the screen, the ending it reached, the battle managers' working lists and
-// the tallies of its war and of the player's household.
+// the history of its course and the tally of the player's household.
 // A new game or a load replaces the game in play with a fresh one, so no
 // record of the old game can be missed; the records' Get() reach the one in
 // play. Outside it stay what is chosen before a game or read once per
@@ -15,8 +15,8 @@
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/History.h"
 #include "sim/HouseholdTally.h"
-#include "sim/WarTally.h"
 #include "world/GameWorld.h"
 
 class GameState {
@@ -54,6 +54,6 @@ public:
     BattleMng smallBattle{kBattleSmall};
     BattleMng mediumBattle{kBattleMedium};
     BattleMng largeBattle{kBattleLarge};
-    WarTally warTally;
+    History history;
     HouseholdTally household;
 };

@@ -10,6 +10,7 @@
 #include "sim/EventMng.h"
 #include "sim/FrontUpkeepEvents.h"
 #include "sim/GameState.h"
+#include "sim/History.h"
 #include "world/CentralOrgan.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"
@@ -48,10 +49,14 @@ std::string InvariantChecker::Check() {
         lastArea_ = Area::kEvents;
     else if (!(problem = CheckRealm()).empty())
         lastArea_ = Area::kRealm;
+    else if (!(problem = CheckHistory()).empty())
+        lastArea_ = Area::kHistory;
     else
         lastArea_ = Area::kNone;
     return problem;
 }
+
+std::string InvariantChecker::CheckHistory() const { return History::Get().Problem(WorldState::Get().day); }
 
 std::string InvariantChecker::CheckNumbers() const {
     const FinanceState& f = FinanceState::Get();

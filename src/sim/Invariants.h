@@ -14,7 +14,7 @@
 class InvariantChecker {
 public:
     // Which records the first broken invariant is about.
-    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm };
+    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm, kHistory };
 
     // Checks the whole world of the game in play. Returns an empty string
     // when all holds, else a description of the first broken invariant.
@@ -30,6 +30,7 @@ private:
     std::string CheckFamily() const;
     std::string CheckEvents() const;
     std::string CheckRealm() const;
+    std::string CheckHistory() const;
 
     // The game the memory below is about (GameState::serial); 0 for none.
     std::uint64_t watched_ = 0;

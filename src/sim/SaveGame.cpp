@@ -14,6 +14,7 @@
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "sim/GameUi.h"
+#include "sim/History.h"
 #include "sim/Invariants.h"
 #include "sim/NewGame.h"
 #include "sim/Reports.h"
@@ -70,6 +71,7 @@ std::string InvariantPart(InvariantChecker::Area area) {
         case InvariantChecker::Area::kNumbers: return "財政";
         case InvariantChecker::Area::kPeople: return "人物";
         case InvariantChecker::Area::kEvents: return "イベント";
+        case InvariantChecker::Area::kHistory: return "戦況の記録";
         case InvariantChecker::Area::kRealm:
         case InvariantChecker::Area::kNone: break;
     }
@@ -119,6 +121,7 @@ bool SaveGame(platform::FileSystem& files) {
     WriteDemonRealm(out);
     Save(out, FairyKingdomState::Get());
     EventMng::Get().Write(out);
+    History::Get().WriteBlock(out);
     // The slot's file may lie in a folder of the player's own that the
     // first save makes.
     const std::string file = SaveFileLocation(path);
@@ -209,11 +212,25 @@ bool LoadGame(LoadFailure& failure) {
     part("魔王領", [&] { ReadDemonRealm(in); });
     part("妖精王国", [&] { Load(in, FairyKingdomState::Get()); });
     part("イベント", [&] { EventMng::Get().Read(in); });
+    // The history follows the events, or nothing does (an older file).
+    // Anything else there means the events were read wrong or the file was
+    // tampered with; a history block that cannot be read only costs the
+    // history.
+    History::BlockStatus history = History::BlockStatus::kNone;
+    std::string historyProblem;
+    part("イベント", [&] {
+        if (!in.Good()) return std::string();
+        history = History::Get().ReadBlock(in.ReadRest(), world.day, historyProblem);
+        return history == History::BlockStatus::kForeign ? historyProblem : std::string();
+    });
     part("部隊と技術", [&] {
         std::string problem = CheckRegimentsEquipped();
         if (problem.empty()) RefreshRealmAfterLoad();
         return problem;
     });
+    // Without a history of its own the game's starts on the loaded day,
+    // from the world as refreshed.
+    if (failure.part.empty() && history != History::BlockStatus::kSound) History::Get().Begin();
     if (failure.part.empty()) {
         InvariantChecker invariants;
         if (std::string problem = invariants.Check(); !problem.empty()) {
@@ -231,6 +248,9 @@ bool LoadGame(LoadFailure& failure) {
         return false;
     }
     before.reset();
+    if (history == History::BlockStatus::kDamaged)
+        std::cerr << "vantor-keep: " << path << ": " << historyProblem << "; the history is dropped and starts again on "
+                  << WorldState::FormatDate(world.day, true) << '\n';
 
     // Later saves go back where this one came from, whatever path the file
     // names: a path read from a file could name a data list, a folder

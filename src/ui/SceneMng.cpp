@@ -75,6 +75,16 @@ void SceneMng::CloseWindow(Window* window) {
         closeList.push_back(window);
 }
 
+bool SceneMng::CloseWindows(const char* className) {
+    bool closed = false;
+    for (const auto& w : windows)
+        if (std::strcmp(w->ClassName(), className) == 0) {
+            CloseWindow(w.get());
+            closed = true;
+        }
+    return closed;
+}
+
 void SceneMng::Quit(int code) { GameExit::Quit(code); }
 
 void SceneMng::DispatchInput() {
@@ -134,16 +144,12 @@ void SceneMng::DispatchInput() {
 
     if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
         // Escape puts away what is in front first: an open order menu, then
-        // the help, and the reports only with the next press.
-        if (modalWindow) {
+        // the help, then the chart of the war's course, and the reports only
+        // with the next press.
+        if (modalWindow)
             RequestCloseMenu();
-        } else if (CountWindows("HelpWindow") > 0) {
-            for (const auto& w : windows)
-                if (std::strcmp(w->ClassName(), "HelpWindow") == 0) CloseWindow(w.get());
-        } else {
-            for (const auto& w : windows)
-                if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
-        }
+        else if (!CloseWindows("HelpWindow") && !CloseWindows("WarHistoryWindow"))
+            CloseWindows("ReportPopUpWindow");
         if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;
     }
 

@@ -43,6 +43,8 @@ public:
     // Appends a window that the caller places and fills itself.
     Window* AppendWindow(std::unique_ptr<Window> window);
     void CloseWindow(Window* window);
+    // Closes every window of the class; false when there was none.
+    bool CloseWindows(const char* className);
     void SetModal(Window* window) { modalWindow = window; }
     void RequestCloseMenu() { closeMenuRequest = true; }
     void RequestRefresh() { refreshRequest = true; }

@@ -30,6 +30,7 @@ void Fields(FieldVisitor& v, WorldState& w) {
 WorldState::~WorldState() = default;
 
 void WorldState::Reset() {
+    places_.clear();
     kingdom.clear();
     departed.clear();
     children.clear();
@@ -65,10 +66,32 @@ Character* FindIn(const CharacterList& list, int id) {
 }
 }  // namespace
 
+Character* WorldState::At(const Place& place, int id) const {
+    const CharacterList& list = *PeopleLists()[static_cast<size_t>(place.list)];
+    if (place.index >= list.size()) return nullptr;
+    Character* c = list[place.index].get();
+    return c && c->id == id ? c : nullptr;
+}
+
+void WorldState::IndexPeople() const {
+    places_.clear();
+    const auto lists = PeopleLists();
+    for (size_t l = 0; l < lists.size(); ++l)
+        for (size_t i = 0; i < lists[l]->size(); ++i)
+            if (const Character* c = (*lists[l])[i].get()) places_.try_emplace(c->id, Place{static_cast<int>(l), i});
+}
+
 Character* WorldState::FindCharacter(int id) const {
-    if (Character* c = FindIn(kingdom, id)) return c;
-    if (Character* c = FindIn(departed, id)) return c;
-    return FindIn(children, id);
+    if (const auto it = places_.find(id); it != places_.end())
+        if (Character* c = At(it->second, id)) return c;
+    // Not indexed, or no longer where the index says: the lists have changed
+    // since. Look the slow way, and index them afresh when the person is
+    // there after all; people of other lists are not looked for again.
+    Character* c = FindIn(kingdom, id);
+    if (!c) c = FindIn(departed, id);
+    if (!c) c = FindIn(children, id);
+    if (c) IndexPeople();
+    return c;
 }
 
 Character* WorldState::FindDemon(int id) const { return FindIn(demons, id); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Character;
@@ -67,6 +68,20 @@ public:
 private:
     friend class GameWorld;
     WorldState() = default;
+
+    // Where each person of the kingdom, departed and children lists stood
+    // when they were last indexed. The daily events look people up by id
+    // thousands of times a day; an entry is trusted only while the list
+    // still holds that person there, so changes to the lists, whoever makes
+    // them, never give a wrong answer.
+    struct Place {
+        int list = 0;  // 0 kingdom, 1 departed, 2 children
+        size_t index = 0;
+    };
+    mutable std::unordered_map<int, Place> places_;
+    std::array<const CharacterList*, 3> PeopleLists() const { return {&kingdom, &departed, &children}; }
+    Character* At(const Place& place, int id) const;
+    void IndexPeople() const;
 };
 
 class FieldVisitor;

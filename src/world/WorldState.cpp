@@ -30,7 +30,6 @@ void Fields(FieldVisitor& v, WorldState& w) {
 WorldState::~WorldState() = default;
 
 void WorldState::Reset() {
-    places_.clear();
     kingdom.clear();
     departed.clear();
     children.clear();
@@ -66,31 +65,38 @@ Character* FindIn(const CharacterList& list, int id) {
 }
 }  // namespace
 
-Character* WorldState::At(const Place& place, int id) const {
-    const CharacterList& list = *PeopleLists()[static_cast<size_t>(place.list)];
-    if (place.index >= list.size()) return nullptr;
-    Character* c = list[place.index].get();
-    return c && c->id == id ? c : nullptr;
-}
-
 void WorldState::IndexPeople() const {
-    places_.clear();
-    const auto lists = PeopleLists();
-    for (size_t l = 0; l < lists.size(); ++l)
-        for (size_t i = 0; i < lists[l]->size(); ++i)
-            if (const Character* c = (*lists[l])[i].get()) places_.try_emplace(c->id, Place{static_cast<int>(l), i});
+    indexedDestroyed_ = Character::DestroyedCount();
+    const size_t cap = IndexCap();
+    byId_.clear();
+    // In lookup order, so the first holder of an id wins, as the walk finds it.
+    for (const CharacterList* list : {&kingdom, &departed, &children}) {
+        for (const auto& c : *list) {
+            if (!c || c->id < 0 || static_cast<size_t>(c->id) >= cap) continue;
+            const auto at = static_cast<size_t>(c->id);
+            if (at >= byId_.size()) byId_.resize(at + 1, nullptr);
+            if (!byId_[at]) byId_[at] = c.get();
+        }
+    }
 }
 
 Character* WorldState::FindCharacter(int id) const {
-    if (const auto it = places_.find(id); it != places_.end())
-        if (Character* c = At(it->second, id)) return c;
-    // Not indexed, or no longer where the index says: the lists have changed
-    // since. Look the slow way, and index them afresh when the person is
-    // there after all; people of other lists are not looked for again.
+    const size_t people = PeopleCount();
+    if (Character::DestroyedCount() != indexedDestroyed_ || people < indexedPeople_) IndexPeople();
+    indexedPeople_ = people;
+    if (id >= 0 && static_cast<size_t>(id) < byId_.size())
+        if (Character* c = byId_[static_cast<size_t>(id)]; c && c->id == id) return c;
+    // Not in the index: an id that nobody holds, a newcomer, or an id given
+    // after the person was entered. The walk answers; a person found is
+    // entered for the next time.
     Character* c = FindIn(kingdom, id);
     if (!c) c = FindIn(departed, id);
     if (!c) c = FindIn(children, id);
-    if (c) IndexPeople();
+    if (c && id >= 0 && static_cast<size_t>(id) < IndexCap()) {
+        const auto at = static_cast<size_t>(id);
+        if (at >= byId_.size()) byId_.resize(at + 1, nullptr);
+        byId_[at] = c;
+    }
     return c;
 }
 

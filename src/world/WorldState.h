@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Character;
@@ -69,18 +68,22 @@ private:
     friend class GameWorld;
     WorldState() = default;
 
-    // Where each person of the kingdom, departed and children lists stood
-    // when they were last indexed. The daily events look people up by id
-    // thousands of times a day; an entry is trusted only while the list
-    // still holds that person there, so changes to the lists, whoever makes
-    // them, never give a wrong answer.
-    struct Place {
-        int list = 0;  // 0 kingdom, 1 departed, 2 children
-        size_t index = 0;
-    };
-    mutable std::unordered_map<int, Place> places_;
-    std::array<const CharacterList*, 3> PeopleLists() const { return {&kingdom, &departed, &children}; }
-    Character* At(const Place& place, int id) const;
+    // The people of the kingdom, departed and children lists by id. The
+    // daily events look people up by id thousands of times a day, and the
+    // departed list grows all game long. People move between these lists
+    // but are never destroyed during a game, so an entry stays good while
+    // nobody is destroyed and nobody leaves the three lists; the index is
+    // made afresh when either may have happened (people destroyed, or fewer
+    // of them than at the last lookup). Newcomers are entered as they are
+    // first looked up, and any id the index does not hold is looked up the
+    // slow way.
+    mutable std::vector<Character*> byId_;
+    mutable size_t indexedPeople_ = 0;
+    mutable std::uint64_t indexedDestroyed_ = static_cast<std::uint64_t>(-1);
+    size_t PeopleCount() const { return kingdom.size() + departed.size() + children.size(); }
+    // Ids are handed out densely from 0; a stray large one (a save file's)
+    // is left to the slow way rather than sizing the index after it.
+    size_t IndexCap() const { return 4 * PeopleCount() + 1024; }
     void IndexPeople() const;
 };
 

@@ -20,7 +20,6 @@
 #include "ui/SceneMng.h"
 #include "world/GameExit.h"
 #include "world/GameSetting.h"
-#include "world/WorldState.h"
 
 namespace {
 
@@ -49,8 +48,8 @@ void BM_MainScreenYearOfFrames(benchmark::State& state) {
         times = FrameTimes{};
         times.keepWholeFrames = true;
         GameExit::Get().Reset();
-        WorldState::Get().Reset();
         GameSetting::Get().Reset();
+        ConnectGame(Options{});  // a fresh game: the world records need one before anything reads them
         SceneMng::Get().Restart();
         Options options;
         options.headless = true;

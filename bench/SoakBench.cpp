@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "ui/SceneMng.h"
 #include "world/GameExit.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -25,12 +26,17 @@ void BM_FortyYearsAutoplay(benchmark::State& state) {
         options.run = true;
         options.autoplay = true;
         options.autoplayMode = state.range(0) ? AutoplayMode::kOrders : AutoplayMode::kPassive;
+        options.keepPlaying = true;  // an ending would stop the game years early
         options.seed = 1;
         options.untilDay = kDays;
         options.frames = 100000000;
         options.root = VK_BENCH_BINARY_DIR;
         options.frameTimes = &times;
         benchmark::DoNotOptimize(RunGame(options));
+        if (WorldState::Get().day < kDays) {
+            state.SkipWithError("the game stopped before its 40 years");
+            break;
+        }
     }
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(kDays) * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);

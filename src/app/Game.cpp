@@ -46,6 +46,7 @@ RawInput ReadDevices() {
 void ConnectGame(const Options& options) {
     static GameScreens screens;
     screens.letTimeRun = options.run;
+    screens.drawing = !options.noDraw;
     Screens::Install(&screens);
     ScreenGameUi& ui = ScreenGameUi::Instance();
     ui.showEndings = !options.keepPlaying;

@@ -24,8 +24,8 @@ void EnterWith(SceneMng& scenes, std::unique_ptr<Window> window, double x, doubl
 std::unique_ptr<SceneClass> GameScreens::MakeScene(int id) {
     switch (id) {
         case kSceneTitle: return std::make_unique<OpeningSceneMng>();
-        case kSceneNewGame: return std::make_unique<LoadingSceneMng>();
-        case kSceneLoadGame: return std::make_unique<LoadFileSceneMng>();
+        case kSceneNewGame: return std::make_unique<LoadingSceneMng>(drawing);
+        case kSceneLoadGame: return std::make_unique<LoadFileSceneMng>(drawing);
         case kSceneInGame: return std::make_unique<OnGameSceneMng>(letTimeRun);
         case kSceneEnding: return std::make_unique<EndingSceneMng>();
         case kSceneSettings: return std::make_unique<SettingSceneMng>();
@@ -41,19 +41,28 @@ void OpeningSceneMng::Enter(SceneMng& scenes) {
     if (const std::string notice = TakeTitleNotice(); !notice.empty()) RaiseReport(1, "報告", notice);
 }
 
-LoadingSceneMng::LoadingSceneMng() { platform::SetAsyncLoad(true); }
+LoadingSceneMng::LoadingSceneMng(bool drawing) : drawing_(drawing) { platform::SetAsyncLoad(true); }
 LoadingSceneMng::~LoadingSceneMng() { platform::SetAsyncLoad(false); }
 
 void LoadingSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<LoadingMainWindow>(), 0, 0, 800, 600);
 }
 
+void LoadingSceneMng::Prepare() {
+    FitPortraits();
+    // Rendered glyphs and decoded pictures only serve drawing; a run without
+    // it would make hundreds of them for nothing. The portraits are decoded
+    // as screens first show them.
+    if (!drawing_) return;
+    PrepareCommonGlyphs();
+    PrepareInterfaceImages();
+}
+
 void LoadingSceneMng::Update() {
     if (platform::AsyncLoadPending() > 0) return;
     switch (step_) {
         case 0:
-            FitPortraits();
-            PrepareCommonGlyphs();
+            Prepare();
             step_ = 1;
             break;
         case 1:
@@ -70,8 +79,7 @@ void LoadFileSceneMng::Update() {
     if (platform::AsyncLoadPending() > 0) return;
     switch (step_) {
         case 0:
-            FitPortraits();
-            PrepareCommonGlyphs();
+            Prepare();
             step_ = 1;
             break;
         case 1:

@@ -14,18 +14,24 @@ public:
 // Preparing a new game: waits for the portraits, fits them, builds the world.
 class LoadingSceneMng : public SceneClass {
 public:
-    LoadingSceneMng();
+    // `drawing`: the game will be drawn, so the common glyphs are worth
+    // rendering while the player waits anyway.
+    explicit LoadingSceneMng(bool drawing = true);
     ~LoadingSceneMng() override;
     void Enter(SceneMng& scenes) override;
     void Update() override;
 
 protected:
+    void Prepare();
+
     int step_ = 0;
+    bool drawing_;
 };
 
 // Loading a saved game; on failure back to the title.
 class LoadFileSceneMng : public LoadingSceneMng {
 public:
+    using LoadingSceneMng::LoadingSceneMng;
     void Update() override;
 };
 
@@ -61,4 +67,6 @@ public:
 
     // Whether time runs as soon as a game is on screen.
     bool letTimeRun = false;
+    // Whether anything is drawn (false for runs without drawing).
+    bool drawing = true;
 };

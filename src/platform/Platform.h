@@ -58,9 +58,16 @@ int MakeColor(int red, int green, int blue);
 void DrawBox(int x1, int y1, int x2, int y2, int color, bool filled);
 void DrawLine(int x1, int y1, int x2, int y2, int color);
 
-// Loads an image file (png, jpg, bmp). Returns kInvalidHandle on failure;
-// the caller decides whether to report it.
+// Loads an image file (png, jpg, bmp). Returns kInvalidHandle when the file
+// is missing or not a picture; the caller decides whether to report it. The
+// pixels are decoded the first time the image (or a part of it) is drawn:
+// a file whose header is sound but whose pixels are damaged then draws
+// nothing, and says so once on standard error.
 int LoadImage(const std::string& path);
+// Decodes the image now if it has not been yet (a loading screen's time),
+// so that its first drawing costs no more than any other. False for an
+// invalid handle or pixels that cannot be read.
+bool PrepareImage(int handle);
 // Size of an image; false for an invalid handle.
 bool GetImageSize(int handle, int& width, int& height);
 // A new handle showing part of `source`, clipped to it; kInvalidHandle on
@@ -93,7 +100,9 @@ bool RemoveFontFile(const std::string& path);
 // registered font file if there is one, else a Japanese font the system
 // knows (fontconfig). Returns kInvalidHandle when no font at all is usable.
 // Asking again for the same face and size returns the same handle; handles
-// live until Shutdown, and removing a registration does not close them.
+// live until Shutdown, and removing a registration does not close them. The
+// face is opened when the handle is first used, so making the handles of
+// sizes a run never draws costs nothing.
 int CreateFont(const std::string& faceName, int size);
 // Draws `text` with its top-left at (x, y). Rendered texts are cached per
 // font; a text not drawn for a few hundred frames is dropped again.

@@ -15,8 +15,9 @@ struct State {
     Backend backend = Backend::Headless;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // Headless: the surface the software renderer draws on.
+    // Headless: the surface the software renderer draws on, and its pixels.
     SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
     // Window: the 800 x 600 picture every draw goes to; Present scales it
     // into the window. Keeps screenshots identical to the headless ones.
     SDL_Texture* target = nullptr;

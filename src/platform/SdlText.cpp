@@ -6,13 +6,27 @@
 // and kept: the kit's own glyph cache holds 256 glyphs, so with Japanese
 // text it loads nearly every glyph again for every new text, and a report
 // of a few lines cost several milliseconds to measure and draw.
+//
+// A font file is mapped into memory once and every face is read from there:
+// read through the kit's file calls, the game's 8 MB font cost tens of
+// thousands of small seek-and-read system calls while its glyphs loaded.
+// A size is opened the first time a text is measured or drawn in it, so
+// the sizes a screen never uses cost nothing.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,9 +44,65 @@ struct FontFile {
     long index = 0;    // face inside a collection (.ttc)
 };
 
+// The bytes of one font file: mapped, or read whole where mapping fails.
+// Shared by the registration and every font made from the file, so a font
+// outlives the removal of its registration.
+class FontBytes {
+public:
+    static std::shared_ptr<const FontBytes> Of(const std::string& path);
+    ~FontBytes() {
+        if (mapped_) munmap(const_cast<unsigned char*>(bytes_), size_);
+    }
+    FontBytes(const FontBytes&) = delete;
+    FontBytes& operator=(const FontBytes&) = delete;
+
+    // A face of the file at `size` points; null when it cannot be opened.
+    TTF_Font* Open(int size, long index) const {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_, static_cast<int>(size_));
+        return rw ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
+    }
+
+private:
+    FontBytes() = default;
+    const unsigned char* bytes_ = nullptr;
+    size_t size_ = 0;
+    bool mapped_ = false;
+    std::vector<unsigned char> copy_;
+};
+
+std::shared_ptr<const FontBytes> FontBytes::Of(const std::string& path) {
+    // One mapping per file while anything still uses it.
+    static std::map<std::string, std::weak_ptr<const FontBytes>> open;
+    if (auto it = open.find(path); it != open.end())
+        if (auto shared = it->second.lock()) return shared;
+    std::shared_ptr<FontBytes> bytes(new FontBytes());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT32_MAX) {
+        void* map = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            bytes->bytes_ = static_cast<const unsigned char*>(map);
+            bytes->size_ = static_cast<size_t>(info.st_size);
+            bytes->mapped_ = true;
+        }
+    }
+    ::close(fd);
+    if (!bytes->mapped_) {
+        std::ifstream in(path, std::ios::binary);
+        bytes->copy_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (bytes->copy_.empty() || bytes->copy_.size() > INT32_MAX) return nullptr;
+        bytes->bytes_ = bytes->copy_.data();
+        bytes->size_ = bytes->copy_.size();
+    }
+    open[path] = bytes;
+    return bytes;
+}
+
 struct Registration {
     std::string givenPath;
     FontFile file;
+    std::shared_ptr<const FontBytes> bytes;
     std::string faceName;               // the name the caller registered it under
     std::vector<std::string> families;  // the family name of each face inside
 };
@@ -57,8 +127,28 @@ struct Glyph {
     bool pictureTried = false;
 };
 
-struct Font {
+// One face of a font file, opened the first time a size made from it is
+// used and shared by all its sizes: opening a face copies and parses its
+// tables and the hinter surveys every character once per face, which cost
+// more than the title screen's own work when each size had a face of its
+// own. The kit keeps one current size per face; each font sets its own
+// before it asks the kit anything (see Use).
+struct Face {
+    std::shared_ptr<const FontBytes> bytes;
+    long index = 0;
     TTF_Font* ttf = nullptr;
+    bool openTried = false;
+    int size = 0;  // the size the kit is set to now
+    ~Face() {
+        if (ttf) TTF_CloseFont(ttf);
+    }
+};
+
+struct Font {
+    std::shared_ptr<Face> face;
+    int size = 0;
+    bool sizeTried = false;
+    int height = 0;
     std::string key;
     bool kerning = false;
     std::unordered_map<std::string, CachedText> texts;
@@ -170,10 +260,58 @@ std::optional<FontFile> ChooseFontFile(const std::string& face) {
     return FindSystemFont(face);
 }
 
+std::shared_ptr<Face> FaceOf(const std::shared_ptr<const FontBytes>& bytes, long index) {
+    static std::map<std::pair<const FontBytes*, long>, std::weak_ptr<Face>> faces;
+    const auto key = std::make_pair(bytes.get(), index);
+    if (auto it = faces.find(key); it != faces.end())
+        if (auto shared = it->second.lock()) return shared;
+    auto face = std::make_shared<Face>();
+    face->bytes = bytes;
+    face->index = index;
+    faces[key] = face;
+    return face;
+}
+
+// The kit's face set to the font's size; every call to the kit about this
+// font goes through here.
+TTF_Font* Use(Font& font) {
+    Face& face = *font.face;
+    if (face.size != font.size) {
+        TTF_SetFontSize(face.ttf, font.size);
+        face.size = font.size;
+    }
+    return face.ttf;
+}
+
+bool Open(Font& font) {
+    font.sizeTried = true;
+    Face& face = *font.face;
+    if (!face.openTried) {
+        face.openTried = true;
+        // At 72 dpi a size in points is the em in pixels: a 12-point font is
+        // about 12 pixels tall, as the game's layout expects.
+        face.ttf = face.bytes->Open(font.size, face.index);
+        face.size = font.size;
+        // Full hinting snaps the thin horizontal strokes of kanji onto the
+        // same pixel row at 12-14 px and loses some; light hinting keeps them.
+        if (face.ttf) TTF_SetFontHinting(face.ttf, TTF_HINTING_LIGHT);
+    }
+    if (!face.ttf) return false;
+    TTF_Font* ttf = Use(font);
+    font.height = TTF_FontHeight(ttf);
+    // Only a font with kerning pairs pays for asking about every pair.
+    font.kerning = TTF_GetFontKerningSizeGlyphs32(ttf, 'A', 'V') != 0 || TTF_GetFontKerningSizeGlyphs32(ttf, 'T', 'o') != 0;
+    return true;
+}
+
+// The font of a handle, opened now if this is its first use; null for an
+// unknown handle or a face that cannot be opened.
 Font* FindFont(int handle) {
     auto& fonts = Fonts();
     if (handle < 0 || handle >= static_cast<int>(fonts.size())) return nullptr;
-    return &fonts[static_cast<size_t>(handle)];
+    Font& font = fonts[static_cast<size_t>(handle)];
+    if (!font.sizeTried) Open(font);
+    return font.face->ttf ? &font : nullptr;
 }
 
 template <typename Map>
@@ -220,7 +358,7 @@ Glyph& GlyphOf(Font& font, char32_t c) {
     auto [it, added] = font.glyphs.try_emplace(c);
     if (added) {
         int miny = 0, maxy = 0;
-        TTF_GlyphMetrics32(font.ttf, static_cast<Uint32>(c), &it->second.minx, &it->second.maxx, &miny, &maxy,
+        TTF_GlyphMetrics32(Use(font), static_cast<Uint32>(c), &it->second.minx, &it->second.maxx, &miny, &maxy,
                            &it->second.advance);
     }
     return it->second;
@@ -230,7 +368,7 @@ SDL_Surface* PictureOf(Font& font, char32_t c) {
     Glyph& glyph = GlyphOf(font, c);
     if (!glyph.pictureTried) {
         glyph.pictureTried = true;
-        glyph.picture = TTF_RenderGlyph32_Blended(font.ttf, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+        glyph.picture = TTF_RenderGlyph32_Blended(Use(font), static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
         if (glyph.picture) SDL_SetSurfaceBlendMode(glyph.picture, SDL_BLENDMODE_BLEND);
     }
     return glyph.picture;
@@ -250,7 +388,7 @@ Layout LayOut(Font& font, const std::vector<char32_t>& chars) {
     int x = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         if (font.kerning && i > 0)
-            x += TTF_GetFontKerningSizeGlyphs32(font.ttf, static_cast<Uint32>(chars[i - 1]),
+            x += TTF_GetFontKerningSizeGlyphs32(Use(font), static_cast<Uint32>(chars[i - 1]),
                                                 static_cast<Uint32>(chars[i]));
         const Glyph& glyph = GlyphOf(font, chars[i]);
         layout.pens.push_back(x);
@@ -265,7 +403,7 @@ Layout LayOut(Font& font, const std::vector<char32_t>& chars) {
 SDL_Surface* RenderFromGlyphs(Font& font, const std::string& text) {
     const std::vector<char32_t> chars = Decode(text);
     const Layout layout = LayOut(font, chars);
-    int height = TTF_FontHeight(font.ttf);
+    int height = font.height;
     for (char32_t c : chars)
         if (SDL_Surface* picture = PictureOf(font, c)) height = std::max(height, picture->h);
     const int width = std::max(layout.Width(), 1);
@@ -299,7 +437,6 @@ void ShutdownText() {
     for (auto& font : Fonts()) {
         for (auto& [text, cached] : font.texts) SDL_DestroyTexture(cached.texture);
         for (auto& [c, glyph] : font.glyphs) SDL_FreeSurface(glyph.picture);
-        if (font.ttf) TTF_CloseFont(font.ttf);
     }
     Fonts().clear();
     Registry().clear();
@@ -318,22 +455,25 @@ void AgeTextCache(std::uint64_t frame) {
 bool RegisterFontFile(const std::string& path, const std::string& faceName) {
     TtfSession ttf;
     if (!ttf.ok()) return false;
-    TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
-    if (!first) return false;
     Registration reg;
     reg.givenPath = path;
     reg.file = FontFile{Absolute(path), 0};
     reg.faceName = faceName;
+    reg.bytes = FontBytes::Of(reg.file.path);
+    if (!reg.bytes) return false;
+    TTF_Font* first = reg.bytes->Open(12, 0);
+    if (!first) return false;
     const long faces = TTF_FontFaces(first);
-    TTF_CloseFont(first);
     for (long i = 0; i < faces; ++i) {
         std::string family;
-        if (TTF_Font* f = TTF_OpenFontIndex(path.c_str(), 12, i)) {
+        TTF_Font* f = i == 0 ? first : reg.bytes->Open(12, i);
+        if (f) {
             if (const char* name = TTF_FontFaceFamilyName(f)) family = name;
-            TTF_CloseFont(f);
+            if (f != first) TTF_CloseFont(f);
         }
         reg.families.push_back(family);
     }
+    TTF_CloseFont(first);
     Registry().push_back(std::move(reg));
     return true;
 }
@@ -358,18 +498,12 @@ int CreateFont(const std::string& faceName, int size) {
     auto& fonts = Fonts();
     for (size_t i = 0; i < fonts.size(); ++i)
         if (fonts[i].key == key) return static_cast<int>(i);
-    // At 72 dpi a size in points is the em in pixels: a 12-point font is
-    // about 12 pixels tall, as the game's layout expects.
-    TTF_Font* ttf = TTF_OpenFontIndex(file->path.c_str(), size, file->index);
-    if (!ttf) return kInvalidHandle;
-    // Full hinting snaps the thin horizontal strokes of kanji onto the same
-    // pixel row at 12-14 px and loses some; light hinting keeps them.
-    TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+    const auto bytes = FontBytes::Of(file->path);
+    if (!bytes) return kInvalidHandle;
     Font font;
-    font.ttf = ttf;
+    font.face = FaceOf(bytes, file->index);
+    font.size = size;
     font.key = key;
-    // Only a font with kerning pairs pays for asking about every pair.
-    font.kerning = TTF_GetFontKerningSizeGlyphs32(ttf, 'A', 'V') != 0 || TTF_GetFontKerningSizeGlyphs32(ttf, 'T', 'o') != 0;
     fonts.push_back(std::move(font));
     return static_cast<int>(fonts.size() - 1);
 }
@@ -433,14 +567,15 @@ void PrepareGlyphs(const std::string& text, int font) {
 
 int GetFontHeight(int font) {
     Font* f = FindFont(font);
-    return f ? TTF_FontHeight(f->ttf) : 0;
+    return f ? f->height : 0;
 }
 
 bool FontCanDraw(int font, const std::string& text) {
     Font* f = FindFont(font);
     if (!f) return false;
+    TTF_Font* ttf = Use(*f);
     for (char32_t c : Decode(text))
-        if (!TTF_GlyphIsProvided32(f->ttf, static_cast<Uint32>(c))) return false;
+        if (!TTF_GlyphIsProvided32(ttf, static_cast<Uint32>(c))) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -79,6 +80,8 @@ void ReleaseAll() {
     if (s.target) SDL_DestroyTexture(s.target);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.surface) SDL_FreeSurface(s.surface);
+    std::free(s.pixels);
+    s.pixels = nullptr;
     if (s.window) SDL_DestroyWindow(s.window);
     s.target = nullptr;
     s.renderer = nullptr;
@@ -138,7 +141,13 @@ bool Init(const InitOptions& options, std::string& error) {
     }
 
     if (headless) {
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Pixels from calloc come as untouched zero pages: a run that never
+        // draws never pays for the 2 MB, and a black screen needs no
+        // clearing (the alpha a clear would set shows nowhere).
+        s.pixels = std::calloc(static_cast<size_t>(kScreenWidth) * kScreenHeight, 4);
+        if (!s.pixels) return Fail(error, "cannot allocate the off-screen surface");
+        s.surface = SDL_CreateRGBSurfaceWithFormatFrom(s.pixels, kScreenWidth, kScreenHeight, 32, kScreenWidth * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888);
         if (!s.surface) return Fail(error, "cannot create the off-screen surface");
         s.renderer = SDL_CreateSoftwareRenderer(s.surface);
         if (!s.renderer) return Fail(error, "cannot create the software renderer");
@@ -162,7 +171,7 @@ bool Init(const InitOptions& options, std::string& error) {
     s.frame = 0;
     GetPacer().Reset();
     detail::ResetInput();
-    ClearScreen();
+    if (!headless) ClearScreen();
     return true;
 }
 

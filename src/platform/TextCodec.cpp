@@ -8,11 +8,30 @@ namespace platform {
 
 namespace {
 
+// One iconv descriptor per direction, opened on first use and kept: the
+// name lists and save files convert thousands of short texts, and opening a
+// descriptor costs more than converting one of them.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
 // Converts with iconv, replacing what cannot be converted and carrying on.
-std::string Convert(const char* to, const char* from, const std::string& in,
-                    const std::string& replacement, int badInputStep) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+std::string Convert(const Converter& converter, const std::string& in, const std::string& replacement,
+                    int badInputStep) {
+    if (!converter.ok()) return in;
+    iconv_t cd = converter.get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start whatever the last text left
     std::string out;
     out.reserve(in.size() * 3 / 2 + 4);
     char* src = const_cast<char*>(in.data());
@@ -35,18 +54,19 @@ std::string Convert(const char* to, const char* from, const std::string& in,
         srcLeft -= step;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     return out;
 }
 
 }  // namespace
 
 std::string Cp932ToUtf8(const std::string& cp932) {
-    return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", 1);
+    thread_local const Converter converter("UTF-8", "CP932");
+    return Convert(converter, cp932, "\xEF\xBF\xBD", 1);
 }
 
 std::string Utf8ToCp932(const std::string& utf8) {
-    return Convert("CP932", "UTF-8", utf8, "?", 0);
+    thread_local const Converter converter("CP932", "UTF-8");
+    return Convert(converter, utf8, "?", 0);
 }
 
 int Utf8SequenceLength(unsigned char lead) {

@@ -103,8 +103,7 @@ int DriftDevelopment(int development, double pressure) {
 }  // namespace economy
 
 void CalcImportantParameter::fire() {
-    CentralOrgan::Get().RecomputeIdeology();
-    for (RegionOrgan* area : Areas()) area->RecomputeIdeology();
+    RecomputeAllIdeologies();
     for (RegionOrgan* area : Areas()) area->RefreshTerritoryPercent();
     for (RegionOrgan* area : Areas()) area->RefreshStrategicAdvantage();
     RecomputeFairySentiment();

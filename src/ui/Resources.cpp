@@ -190,6 +190,10 @@ const std::array<int, kInterfaceImageCount>& InterfaceImages() {
     return g_images;
 }
 
+void PrepareInterfaceImages() {
+    for (int handle : InterfaceImages()) platform::PrepareImage(handle);
+}
+
 int InterfaceImage(int index) {
     if (index < 0 || index >= kInterfaceImageCount) return platform::kInvalidHandle;
     return InterfaceImages()[static_cast<size_t>(index)];

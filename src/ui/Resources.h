@@ -97,6 +97,10 @@ const std::array<const char*, kInterfaceImageCount>& InterfaceImageFiles();
 // together, once, on standard error.
 const std::array<int, kInterfaceImageCount>& InterfaceImages();
 int InterfaceImage(int index);
+// Decodes the interface images now (a loading screen's time): the window
+// backgrounds are large, and the frame that opened the first page drawn on
+// one would stutter while it was decoded.
+void PrepareInterfaceImages();
 
 // ---- process state -------------------------------------------------------
 // The directory the game started in, where data/ lies: the one set last,

@@ -51,7 +51,7 @@ const char* const kKnowledgeItems[kKnowledgeCount] = {
 
 Character::Character() : id(CountAll(WorldState::Get())) {}
 Character::Character(int storedId) : id(storedId) {}
-Character::~Character() = default;
+Character::~Character() { ++destroyed_; }
 
 void Character::BuildFullName() { fullName = ComposeFullName(namingGroup, sex, familyName, givenName, "・"); }
 

@@ -157,6 +157,13 @@ public:
     // leaves the regiment, takes the RemoveCharacter role and moves to the
     // departed list unless a living relative of the player.
     void RemoveFromPlay();
+
+    // How many people the process has destroyed so far: a lookup that keeps
+    // pointers to people trusts them only while this has not changed.
+    static std::uint64_t DestroyedCount() { return destroyed_; }
+
+private:
+    static inline std::uint64_t destroyed_ = 0;
 };
 
 // Scales a fame or assets value (see Character::ScaleFame).

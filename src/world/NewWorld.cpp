@@ -192,8 +192,7 @@ void Inherit() {
 }
 
 void RefreshRealmValues() {
-    CentralOrgan::Get().RecomputeIdeology();
-    for (RegionOrgan* area : Areas()) area->RecomputeIdeology();
+    RecomputeAllIdeologies();
     for (RegionOrgan* area : Areas()) area->RefreshStrategicAdvantage();
     for (RegionOrgan* area : Areas()) area->RefreshTerritoryPercent();
 }

@@ -160,9 +160,8 @@ void WriteDemonRealm(BinaryWriter& out) { Save(out, DevilKingdomState::Get()); }
 void ReadDemonRealm(BinaryReader& in) { Load(in, DevilKingdomState::Get()); }
 
 void RefreshRealmAfterLoad() {
-    CentralOrgan::Get().RecomputeIdeology();
+    RecomputeAllIdeologies();
     for (RegionOrgan* area : Areas()) {
-        area->RecomputeIdeology();
         area->RefreshStrategicAdvantage();
         area->RefreshTerritoryPercent();
         for (const auto& r : area->regiments) {

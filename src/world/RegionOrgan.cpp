@@ -10,16 +10,34 @@
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
 
-IdeologyWeights SumIdeologyWeights(int region) {
-    IdeologyWeights weights{};
+std::array<IdeologyWeights, kRegionCount> SumIdeologyWeightsByRegion() {
+    std::array<IdeologyWeights, kRegionCount> weights{};
+    auto add = [&weights](const Character& c, std::int64_t weight) {
+        if (c.region >= 0 && c.region < kRegionCount && c.ideology >= 0 && c.ideology <= 3)
+            weights[static_cast<size_t>(c.region)][static_cast<size_t>(c.ideology)] += weight;
+    };
     const WorldState& world = WorldState::Get();
-    for (const auto& c : world.kingdom)
-        if (c->region == region && c->ideology >= 0 && c->ideology <= 3)
-            weights[static_cast<size_t>(c->ideology)] += c->Weight();
-    for (const auto& c : world.departed)
-        if (c->region == region && c->ideology >= 0 && c->ideology <= 3)
-            weights[static_cast<size_t>(c->ideology)] += c->Weight() / 2;
+    for (const auto& c : world.kingdom) add(*c, c->Weight());
+    for (const auto& c : world.departed) add(*c, c->Weight() / 2);
     return weights;
+}
+
+IdeologyWeights SumIdeologyWeights(int region) {
+    if (region < 0 || region >= kRegionCount) return {};
+    return SumIdeologyWeightsByRegion()[static_cast<size_t>(region)];
+}
+
+void RecomputeAllIdeologies() {
+    // One walk over the people for the capital and the three areas: the
+    // departed list grows all game long, and this runs every day.
+    const auto weights = SumIdeologyWeightsByRegion();
+    CentralOrgan& capital = CentralOrgan::Get();
+    capital.ideologyWeights = weights[0];
+    capital.ideologyShares = SharesOf(capital.ideologyWeights);
+    for (RegionOrgan* area : Areas()) {
+        area->ideologyWeights = weights[static_cast<size_t>(area->RegionId())];
+        area->RecomputeShares();
+    }
 }
 
 IdeologyShares SharesOf(const IdeologyWeights& weights) {

@@ -36,6 +36,12 @@ using IdeologyShares = std::array<double, 4>;
 // The weights of the people of one region: the kingdom people count whole,
 // the departed by half.
 IdeologyWeights SumIdeologyWeights(int region);
+// The same for the capital (0) and the three areas (1..3) at once.
+constexpr int kRegionCount = 4;
+std::array<IdeologyWeights, kRegionCount> SumIdeologyWeightsByRegion();
+// The weights and shares of the capital and the three areas, from one walk
+// over the people.
+void RecomputeAllIdeologies();
 // Percent per ideology; kNobodysShare for all four when the weights are all 0.
 inline constexpr double kNobodysShare = 99999.0;
 IdeologyShares SharesOf(const IdeologyWeights& weights);

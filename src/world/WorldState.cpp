@@ -65,10 +65,39 @@ Character* FindIn(const CharacterList& list, int id) {
 }
 }  // namespace
 
+void WorldState::IndexPeople() const {
+    indexedDestroyed_ = Character::DestroyedCount();
+    const size_t cap = IndexCap();
+    byId_.clear();
+    // In lookup order, so the first holder of an id wins, as the walk finds it.
+    for (const CharacterList* list : {&kingdom, &departed, &children}) {
+        for (const auto& c : *list) {
+            if (!c || c->id < 0 || static_cast<size_t>(c->id) >= cap) continue;
+            const auto at = static_cast<size_t>(c->id);
+            if (at >= byId_.size()) byId_.resize(at + 1, nullptr);
+            if (!byId_[at]) byId_[at] = c.get();
+        }
+    }
+}
+
 Character* WorldState::FindCharacter(int id) const {
-    if (Character* c = FindIn(kingdom, id)) return c;
-    if (Character* c = FindIn(departed, id)) return c;
-    return FindIn(children, id);
+    const size_t people = PeopleCount();
+    if (Character::DestroyedCount() != indexedDestroyed_ || people < indexedPeople_) IndexPeople();
+    indexedPeople_ = people;
+    if (id >= 0 && static_cast<size_t>(id) < byId_.size())
+        if (Character* c = byId_[static_cast<size_t>(id)]; c && c->id == id) return c;
+    // Not in the index: an id that nobody holds, a newcomer, or an id given
+    // after the person was entered. The walk answers; a person found is
+    // entered for the next time.
+    Character* c = FindIn(kingdom, id);
+    if (!c) c = FindIn(departed, id);
+    if (!c) c = FindIn(children, id);
+    if (c && id >= 0 && static_cast<size_t>(id) < IndexCap()) {
+        const auto at = static_cast<size_t>(id);
+        if (at >= byId_.size()) byId_.resize(at + 1, nullptr);
+        byId_[at] = c;
+    }
+    return c;
 }
 
 Character* WorldState::FindDemon(int id) const { return FindIn(demons, id); }

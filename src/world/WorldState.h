@@ -67,6 +67,24 @@ public:
 private:
     friend class GameWorld;
     WorldState() = default;
+
+    // The people of the kingdom, departed and children lists by id. The
+    // daily events look people up by id thousands of times a day, and the
+    // departed list grows all game long. People move between these lists
+    // but are never destroyed during a game, so an entry stays good while
+    // nobody is destroyed and nobody leaves the three lists; the index is
+    // made afresh when either may have happened (people destroyed, or fewer
+    // of them than at the last lookup). Newcomers are entered as they are
+    // first looked up, and any id the index does not hold is looked up the
+    // slow way.
+    mutable std::vector<Character*> byId_;
+    mutable size_t indexedPeople_ = 0;
+    mutable std::uint64_t indexedDestroyed_ = static_cast<std::uint64_t>(-1);
+    size_t PeopleCount() const { return kingdom.size() + departed.size() + children.size(); }
+    // Ids are handed out densely from 0; a stray large one (a save file's)
+    // is left to the slow way rather than sizing the index after it.
+    size_t IndexCap() const { return 4 * PeopleCount() + 1024; }
+    void IndexPeople() const;
 };
 
 class FieldVisitor;

@@ -17,9 +17,9 @@ namespace {
 
 std::vector<std::string> g_log;
 
-class ProbeWindow : public Window {
+class StackProbeWindow : public Window {
 public:
-    explicit ProbeWindow(std::string name, const char* cls = "ProbeWindow") : name_(std::move(name)), cls_(cls) {}
+    explicit StackProbeWindow(std::string name, const char* cls = "StackProbeWindow") : name_(std::move(name)), cls_(cls) {}
     void OnLeftClick() override {
         g_log.push_back(name_ + ":left");
         Window::OnLeftClick();
@@ -94,16 +94,16 @@ protected:
 }  // namespace
 
 TEST_F(DispatchTest, TopmostWindowUnderTheMouseGetsTheClick) {
-    Open(std::make_unique<ProbeWindow>("bottom"), 0, 0, 400, 400);
-    Open(std::make_unique<ProbeWindow>("top"), 100, 100, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("bottom"), 0, 0, 400, 400);
+    Open(std::make_unique<StackProbeWindow>("top"), 100, 100, 100, 100);
     Click(150, 150);
     Click(50, 50);
     EXPECT_EQ(g_log, (std::vector<std::string>{"top:left", "bottom:left"}));
 }
 
 TEST_F(DispatchTest, ModalWindowTakesEveryEventEvenOverOtherWindows) {
-    Open(std::make_unique<ProbeWindow>("main"), 0, 0, 800, 600);
-    ProbeWindow menu("menu");
+    Open(std::make_unique<StackProbeWindow>("main"), 0, 0, 800, 600);
+    StackProbeWindow menu("menu");
     menu.x = 600;
     menu.y = 500;
     menu.width = 10;
@@ -116,7 +116,7 @@ TEST_F(DispatchTest, ModalWindowTakesEveryEventEvenOverOtherWindows) {
 
 TEST_F(DispatchTest, NothingIsDispatchedWithoutWindowsOrDuringNewGamePreparation) {
     Click(50, 50);  // no window: must not crash
-    Open(std::make_unique<ProbeWindow>("w"), 0, 0, 800, 600);
+    Open(std::make_unique<StackProbeWindow>("w"), 0, 0, 800, 600);
     SceneMng::Get().currentSceneId = kSceneNewGame;
     Click(50, 50);
     SceneMng::Get().currentSceneId = kSceneTitle;
@@ -130,7 +130,7 @@ TEST_F(DispatchTest, NothingIsDispatchedWithoutWindowsOrDuringNewGamePreparation
 // would otherwise start time before the game is there to see.
 TEST_F(DispatchTest, KeysAreIgnoredDuringNewGamePreparation) {
     WorldState& world = WorldState::Get();
-    Open(std::make_unique<ProbeWindow>("report", "ReportPopUpWindow"), 0, 0, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("report", "ReportPopUpWindow"), 0, 0, 100, 100);
     SceneMng& s = SceneMng::Get();
     for (int scene : {0, 1}) {
         (scene == 0 ? s.currentSceneId : s.requestedSceneId) = kSceneNewGame;
@@ -148,9 +148,9 @@ TEST_F(DispatchTest, KeysAreIgnoredDuringNewGamePreparation) {
 }
 
 TEST_F(DispatchTest, DragStaysWithItsWindowAndTheDropClicksOnlyWhatIsUnderTheMouse) {
-    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 200, 200);
+    Window* a = Open(std::make_unique<StackProbeWindow>("a"), 0, 0, 200, 200);
     AddButton(a, 10, 10, "button");
-    Open(std::make_unique<ProbeWindow>("b"), 300, 0, 200, 200);
+    Open(std::make_unique<StackProbeWindow>("b"), 300, 0, 200, 200);
     Frame(15, 15, 1);
     Frame(25, 15, 1);   // drag begins
     Frame(30, 15, 1);   // the drag continues on a
@@ -177,8 +177,8 @@ TEST_F(DispatchTest, EveryReleaseEndsADragAndLaterClicksReachTheirWindow) {
     };
     for (const Script& script : scripts) {
         SetUp();
-        Open(std::make_unique<ProbeWindow>("a"), 0, 0, 200, 200);
-        Window* b = Open(std::make_unique<ProbeWindow>("b"), 300, 0, 200, 200);
+        Open(std::make_unique<StackProbeWindow>("a"), 0, 0, 200, 200);
+        Window* b = Open(std::make_unique<StackProbeWindow>("b"), 300, 0, 200, 200);
         AddButton(b, 10, 10, "b-button");
         Frame(15, 15, 1);
         Frame(25, 15, 1);  // drag begins
@@ -196,7 +196,7 @@ TEST_F(DispatchTest, EveryReleaseEndsADragAndLaterClicksReachTheirWindow) {
 }
 
 TEST_F(DispatchTest, HoveredObjectIsKeptOverNoWindow) {
-    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 100, 100);
+    Window* a = Open(std::make_unique<StackProbeWindow>("a"), 0, 0, 100, 100);
     Object* button = AddButton(a, 10, 10, "button");
     Frame(15, 15, 0);
     EXPECT_EQ(SceneMng::Get().hoveredObject, button);
@@ -207,7 +207,7 @@ TEST_F(DispatchTest, HoveredObjectIsKeptOverNoWindow) {
 }
 
 TEST_F(DispatchTest, ClosingAWindowClearsEveryPointerIntoIt) {
-    Window* a = Open(std::make_unique<ProbeWindow>("a"), 0, 0, 100, 100);
+    Window* a = Open(std::make_unique<StackProbeWindow>("a"), 0, 0, 100, 100);
     AddButton(a, 10, 10, "button");
     Frame(15, 15, 1);
     Frame(25, 15, 1);
@@ -226,9 +226,9 @@ TEST_F(DispatchTest, ClosingAWindowClearsEveryPointerIntoIt) {
 
 TEST_F(DispatchTest, SpaceTogglesTimeInEverySceneAndEscapeClosesReports) {
     WorldState& world = WorldState::Get();
-    Open(std::make_unique<ProbeWindow>("report1", "ReportPopUpWindow"), 0, 0, 100, 100);
-    Open(std::make_unique<ProbeWindow>("other"), 200, 0, 100, 100);
-    Open(std::make_unique<ProbeWindow>("report2", "ReportPopUpWindow"), 400, 0, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("report1", "ReportPopUpWindow"), 0, 0, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("other"), 200, 0, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("report2", "ReportPopUpWindow"), 400, 0, 100, 100);
     keys[0x39] = 0x80;
     Frame(700, 500, 0);
     EXPECT_FALSE(world.running);
@@ -248,11 +248,11 @@ TEST_F(DispatchTest, SpaceTogglesTimeInEverySceneAndEscapeClosesReports) {
     Frame(700, 500, 0);
     SceneMng::Get().EndOfFrame();
     ASSERT_EQ(SceneMng::Get().windows.size(), 1u);
-    EXPECT_STREQ(SceneMng::Get().windows[0]->ClassName(), "ProbeWindow");
+    EXPECT_STREQ(SceneMng::Get().windows[0]->ClassName(), "StackProbeWindow");
 }
 
 TEST_F(DispatchTest, WheelGoesToTheWindowUnderTheMouse) {
-    Open(std::make_unique<ProbeWindow>("list"), 0, 0, 100, 100);
+    Open(std::make_unique<StackProbeWindow>("list"), 0, 0, 100, 100);
     Frame(50, 50, 0, 1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"list:wheelup"}));
 }

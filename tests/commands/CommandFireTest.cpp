@@ -365,11 +365,11 @@ TEST_F(CommandTest, ANewDirectorHandsTheOldOneHisSubject) {
 
 namespace {
 
-class ProbeWindow : public Window {
+class ReportProbeWindow : public Window {
 public:
     void Init() override { ++inits; }
     void SetRegion(RegionOrgan* area) override { regions.push_back(area); }
-    const char* ClassName() const override { return "ProbeWindow"; }
+    const char* ClassName() const override { return "ReportProbeWindow"; }
     int inits = 0;
     std::vector<RegionOrgan*> regions;
 };
@@ -383,7 +383,7 @@ TEST_F(CommandTest, WindowInitRebuildsOnlyAWindowStillOpen) {
         ~Restore() { GameUi::Install(&RecordedUi()); }
     } restore;
     SceneMng& scenes = SceneMng::Get();
-    auto* probe = static_cast<ProbeWindow*>(scenes.AppendWindow(std::make_unique<ProbeWindow>()));
+    auto* probe = static_cast<ReportProbeWindow*>(scenes.AppendWindow(std::make_unique<ReportProbeWindow>()));
 
     WindowInit forArea;
     forArea.setWindow(probe);

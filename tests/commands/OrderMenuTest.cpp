@@ -15,11 +15,11 @@ using namespace command_test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using MenuTexts = std::vector<std::string>;
 
 // The menu's lines; a grey line is shown in brackets.
-Lines MenuLines() {
-    Lines lines;
+MenuTexts MenuLines() {
+    MenuTexts lines;
     for (const auto& o : SelectOrderWindow::Get().objects)
         lines.push_back(dynamic_cast<const CommandOrderObj*>(o.get()) ? o->label : "(" + o->label + ")");
     return lines;
@@ -88,7 +88,7 @@ TEST_F(OrderMenuTest, RegimentMenuOffersTheMovesItCanMake) {
         RegionOrgan* area;
         int rear;
         bool moving;
-        Lines lines;
+        MenuTexts lines;
     };
     const std::vector<Case> cases = {
         {&SouthArea(),
@@ -137,7 +137,7 @@ TEST_F(OrderMenuTest, RegimentMenuOffersTheMovesItCanMake) {
     Entry("前線へ移動させる")->OnLeftClick();
     EXPECT_EQ(MarshalState::Get().influence, 0);
     OpenMenu<OpenRegimentOrderWindow>([&](auto& open) { open.regiment = &regiment; });
-    EXPECT_EQ(MenuLines(), Lines{"(現在、移動中です)"}) << "waiting from the click until the move is made";
+    EXPECT_EQ(MenuLines(), MenuTexts{"(現在、移動中です)"}) << "waiting from the click until the move is made";
 }
 
 TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
@@ -146,7 +146,7 @@ TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
     const std::string adopt3 = ResearchMng::DoctrineName(3) + "を採用させる";
 
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
-    EXPECT_EQ(MenuLines(), (Lines{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる",
+    EXPECT_EQ(MenuLines(), (MenuTexts{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる",
                                   "罷免する", "会談する"}))
         << "summon technology below level 1";
     const CommandOrderObj& cavalry = *Entry("騎兵連隊の編成を命じる");
@@ -161,14 +161,14 @@ TEST_F(OrderMenuTest, AreaCommanderMenuFollowsResearchDoctrineAndForming) {
     research.progress[6] = 19999;
     SouthArea().doctrine = 5;
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
-    EXPECT_EQ(MenuLines(), (Lines{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる",
+    EXPECT_EQ(MenuLines(), (MenuTexts{"歩兵連隊の編成を命じる", "騎兵連隊の編成を命じる", "法兵連隊の編成を命じる",
                                   "召喚連隊の編成を命じる", "戦術を放棄させる", adopt3, "罷免する", "会談する"}));
     EXPECT_EQ(Entry(adopt3)->GetValue(), 30);
 
     SouthArea().newRegimentPending = true;
     SouthArea().doctrine = 0;
     OpenMenu<OpenCaptainGeneralOrderWindow>([](auto& open) { open.area = &SouthArea(); });
-    EXPECT_EQ(MenuLines(), (Lines{"(連隊を編成中です)", adopt3, ResearchMng::DoctrineName(5) + "を採用させる",
+    EXPECT_EQ(MenuLines(), (MenuTexts{"(連隊を編成中です)", adopt3, ResearchMng::DoctrineName(5) + "を採用させる",
                                   "罷免する", "会談する"}));
 
     SouthArea().areaCommander = nullptr;
@@ -184,7 +184,7 @@ TEST_F(OrderMenuTest, FrontCommanderMenuFollowsStanceAndWaitingRegiments) {
         int stance;
         bool pending;
         std::vector<std::pair<int, bool>> regiments;  // rear, moving
-        Lines lines;
+        MenuTexts lines;
     };
     const std::vector<Case> cases = {
         {kStanceAttack,
@@ -230,7 +230,7 @@ TEST_F(OrderMenuTest, EachPersonGetsTheMenuOfHisRole) {
 
     struct Case {
         Character* person;
-        Lines lines;
+        MenuTexts lines;
     };
     const std::vector<Case> cases = {
         {&general,
@@ -258,7 +258,7 @@ TEST_F(OrderMenuTest, KingAndMinisterMenusFollowFacilitiesAndTheRate) {
     CentralOrgan::Get().king = &king;
     struct FacilityCase {
         int academy, temple;
-        Lines lines;
+        MenuTexts lines;
     };
     const std::vector<FacilityCase> facilities = {
         {0, 0, {"士官学校の設立を求める", "巨大神殿の建設を求める", "会談する"}},
@@ -282,7 +282,7 @@ TEST_F(OrderMenuTest, KingAndMinisterMenusFollowFacilitiesAndTheRate) {
         minister.ideology = k.ideology;
         FinanceState::Get().militaryRate = 1.0;
         OpenMenu<OpenMinisterOrderWindow>();
-        EXPECT_EQ(MenuLines(), (Lines{"軍事費率の引き上げを要求する", "軍事費率の低下を提案する", "賞賛する",
+        EXPECT_EQ(MenuLines(), (MenuTexts{"軍事費率の引き上げを要求する", "軍事費率の低下を提案する", "賞賛する",
                                       "非難する", "会談する"}));
         EXPECT_EQ(Entry("軍事費率の引き上げを要求する")->GetValue(), k.raise) << "ideology " << k.ideology;
         EXPECT_EQ(Entry("軍事費率の低下を提案する")->GetValue(), k.lower) << "ideology " << k.ideology;
@@ -441,7 +441,7 @@ TEST_F(OrderMenuTest, MenusOpenedAndClosedManyTimesLeaveNothingBehind) {
 
     // Reopening a menu while it is open replaces its entries.
     for (const auto& open : opens) open();
-    EXPECT_EQ(MenuLines(), (Lines{"罷免する", "会談する"}));
+    EXPECT_EQ(MenuLines(), (MenuTexts{"罷免する", "会談する"}));
     menu.Close();
     EXPECT_TRUE(menu.objects.empty());
 }

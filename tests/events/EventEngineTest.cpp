@@ -20,10 +20,10 @@ namespace {
 
 std::vector<std::string> g_fired;
 
-class Probe : public Event {
+class ProbeEvent : public Event {
 public:
     static constexpr int kTypeId = 900;  // a test class: never saved
-    Probe(std::string name, int periodDays, int scheduleGroup) : name_(std::move(name)) {
+    ProbeEvent(std::string name, int periodDays, int scheduleGroup) : name_(std::move(name)) {
         Setup(kTypeId, periodDays, scheduleGroup);
     }
     void fire() override {
@@ -58,8 +58,8 @@ TEST_F(EventEngineTest, EachListTicksInItsPhaseOfTheDay) {
     const std::vector<std::pair<int, int>> groupPhase = {{9, 1}, {4, 2}, {3, 3}, {2, 4}, {5, 5},
                                                          {0, 6}, {1, 7}, {8, 9}, {7, 10}};
     for (auto [g, phase] : groupPhase)
-        m.groups[static_cast<size_t>(g)].push_back(std::make_unique<Probe>("g" + std::to_string(g), 0, g));
-    m.side.push_back(std::make_unique<Probe>("side", 0, 0));
+        m.groups[static_cast<size_t>(g)].push_back(std::make_unique<ProbeEvent>("g" + std::to_string(g), 0, g));
+    m.side.push_back(std::make_unique<ProbeEvent>("side", 0, 0));
     Frames(12);
     EXPECT_EQ(g_fired, (std::vector<std::string>{"g9@0.1", "g4@0.2", "g3@0.3", "g2@0.4", "g5@0.5", "g0@0.6",
                                                  "g1@0.7", "side@0.8", "g8@0.9", "g7@0.10"}));
@@ -69,10 +69,10 @@ TEST_F(EventEngineTest, EachListTicksInItsPhaseOfTheDay) {
 
 TEST_F(EventEngineTest, PeriodCountsTicksBeforeEachFiring) {
     EventMng& m = EventMng::Get();
-    m.groups[0].push_back(std::make_unique<Probe>("daily", 0, 0));
-    m.groups[0].push_back(std::make_unique<Probe>("p14", 14, 0));
+    m.groups[0].push_back(std::make_unique<ProbeEvent>("daily", 0, 0));
+    m.groups[0].push_back(std::make_unique<ProbeEvent>("p14", 14, 0));
     m.groups[0].push_back(std::make_unique<AutoSaveEvent>());  // never fires with span 0
-    auto* yearly = new Probe("yearly", 359, 0);
+    auto* yearly = new ProbeEvent("yearly", 359, 0);
     m.groups[0].push_back(std::unique_ptr<Event>(yearly));
     Frames(12 * 46);
     int daily = 0, p14 = 0, year = 0;
@@ -134,9 +134,9 @@ TEST_F(EventEngineTest, ImmediateEventsFireWhileTimeStandsStillAndAreRemovedWhen
     WorldState& w = WorldState::Get();
     w.running = false;
     EventMng& m = EventMng::Get();
-    Probe* order = m.Add<Probe>("order", 0, 6);
+    ProbeEvent* order = m.Add<ProbeEvent>("order", 0, 6);
     order->oneShot = true;
-    Probe* later = m.Add<Probe>("later", 0, 3);
+    ProbeEvent* later = m.Add<ProbeEvent>("later", 0, 3);
     Frames(1);
     EXPECT_EQ(g_fired, (std::vector<std::string>{"order@0.0"}));
     ASSERT_EQ(m.immediate.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(EventEngineTest, ImmediateEventsFireWhileTimeStandsStillAndAreRemovedWhen
 TEST_F(EventEngineTest, RemovalSearchesTheListsInItsOrderAndRemovesOnlyTheFirstMatch) {
     EventMng& m = EventMng::Get();
     auto make = [](int id) {
-        auto e = std::make_unique<Probe>("x", 0, 0);
+        auto e = std::make_unique<ProbeEvent>("x", 0, 0);
         e->id = id;
         return e;
     };

@@ -19,19 +19,11 @@
 
 namespace life_test {
 
+using test_draws::DrewExactly;
 using test_draws::Raised;
 using test_draws::Seed;
 using test_draws::SeedFor;
 using test_draws::SeedWhere;
-
-// True when the game's generator has made exactly the draws `ranges` (in
-// this order) since it was seeded with `seed`.
-inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
-    platform::Random probe(seed);
-    for (int n : ranges) probe.Draw(n);
-    platform::Random game = platform::GameRandom();
-    return game.Next() == probe.Next();
-}
 
 class LifeTest : public realm_test::RealmTest {
 protected:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -174,6 +177,93 @@ TEST_F(ImageTest, DeriveClipsToItsSource) {
         }
     }
     EXPECT_EQ(DeriveImage(0, 0, 1, 1, kInvalidHandle), kInvalidHandle);
+}
+
+// A 24-bit BMP whose top row is red and the rest blue, stored bottom-up
+// (the usual way) or top-down (a negative height).
+std::vector<std::uint8_t> Bmp(int width, int height, bool topDown) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    std::vector<std::uint8_t> out;
+    auto put = [&out](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    out = {'B', 'M'};
+    put(static_cast<std::uint32_t>(54 + row * height), 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(topDown ? -height : height), 4);
+    put(1, 2);
+    put(24, 2);
+    for (int i = 0; i < 6; ++i) put(0, 4);
+    for (int stored = 0; stored < height; ++stored) {
+        const int y = topDown ? stored : height - 1 - stored;
+        for (int x = 0; x < width; ++x) put(y == 0 ? 0xFF0000u : 0x0000FFu, 3);  // B, G, R bytes
+        for (int pad = width * 3; pad < row; ++pad) out.push_back(0);
+    }
+    return out;
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// Loading reads only a picture's size; its pixels are decoded when it is
+// first drawn, and must be the ones the file holds whichever way it is
+// stored.
+TEST_F(ImageTest, TheHeaderGivesTheSizeAndDrawingThePixels) {
+    WriteBytes(dir.File("up.bmp"), Bmp(5, 3, false));
+    WriteBytes(dir.File("down.bmp"), Bmp(5, 3, true));
+    for (const char* name : {"up.bmp", "down.bmp"}) {
+        const int bmp = LoadImage(dir.File(name));
+        ASSERT_NE(bmp, kInvalidHandle) << name;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GetImageSize(bmp, w, h)) << name;
+        EXPECT_EQ(w, 5) << name;
+        EXPECT_EQ(h, 3) << name;
+        ClearScreen();
+        DrawImage(0, 0, bmp, false);
+        EXPECT_EQ(ReadPixel(4, 0), 0xFF0000) << name;
+        EXPECT_EQ(ReadPixel(4, 2), 0x0000FF) << name;
+        EXPECT_EQ(ReadPixel(5, 2), 0) << name;
+    }
+}
+
+// A picture whose header is sound but whose pixels are not is sized as its
+// header says and draws nothing, however often; a file that is no picture,
+// or none at all, is refused at once.
+TEST_F(ImageTest, ADamagedPictureDrawsNothing) {
+    std::ifstream grid(dir.File("grid.png"), std::ios::binary);
+    std::vector<std::uint8_t> png(std::istreambuf_iterator<char>(grid), {});
+    png.resize(40, 0xAB);  // the header and a ruined first chunk of pixels
+    WriteBytes(dir.File("cut.png"), png);
+    // Start of image, an Exif segment, a frame header of 6 x 3, then no
+    // decodable data.
+    WriteBytes(dir.File("cut.jpg"), {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x08, 'E', 'x', 'i', 'f', 0, 0, 0xFF, 0xC0,
+                                     0x00, 0x11, 0x08, 0x00, 0x03, 0x00, 0x06, 0x03, 1, 0x11, 0, 2, 0x11, 1,
+                                     3, 0x11, 1, 0xFF, 0xD9});
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    for (const Case& c : {Case{"cut.png", 8, 4}, Case{"cut.jpg", 6, 3}}) {
+        const int picture = LoadImage(dir.File(c.name));
+        ASSERT_NE(picture, kInvalidHandle) << c.name;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GetImageSize(picture, w, h)) << c.name;
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+        DrawBox(0, 0, 20, 20, 0x123456, true);
+        for (int round = 0; round < 2; ++round) DrawImage(0, 0, picture, false);
+        EXPECT_EQ(ReadPixel(1, 1), 0x123456) << c.name;
+        EXPECT_FALSE(PrepareImage(picture)) << c.name;
+    }
+    WriteBytes(dir.File("text.png"), {'h', 'e', 'l', 'l', 'o'});
+    EXPECT_EQ(LoadImage(dir.File("text.png")), kInvalidHandle);
+    EXPECT_EQ(LoadImage(dir.File("missing.png")), kInvalidHandle);
+    EXPECT_TRUE(PrepareImage(image));
 }
 
 TEST_F(ImageTest, TransparencyFollowsTheFlag) {

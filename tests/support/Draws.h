@@ -37,6 +37,15 @@ inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndVal
     });
 }
 
+// True when the game's generator has made exactly the draws `ranges` (in
+// this order) since it was seeded with `seed`.
+inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
+    platform::Random probe(seed);
+    for (int n : ranges) probe.Draw(n);
+    platform::Random game = platform::GameRandom();
+    return game.Next() == probe.Next();
+}
+
 inline void Seed(std::uint64_t seed) { platform::GameRandom().Seed(seed); }
 
 // The game's next draws give these values, in order, for as long as this

@@ -293,16 +293,16 @@ TEST_F(GameDriverTest, TheDoctrineProposalHoldsTimeUntilAnswered) {
 
 // ---- the order menu ---------------------------------------------------------------
 
-int g_fired = 0;
-int g_deleted = 0;
+int g_prices_fired = 0;
+int g_prices_deleted = 0;
 
 class PriceProbe : public Event {
 public:
     static constexpr int kTypeId = 900;  // a test class: never saved
     PriceProbe() { Setup(kTypeId, 0, 6); }
-    ~PriceProbe() override { ++g_deleted; }
+    ~PriceProbe() override { ++g_prices_deleted; }
     void fire() override {
-        ++g_fired;
+        ++g_prices_fired;
         PostOwnRemoval();
     }
     int cost() const override { return 10; }
@@ -335,7 +335,7 @@ class PortraitOrderMenuTest : public GameDriverTest {
 protected:
     void SetUp() override {
         GameDriverTest::SetUp();
-        g_fired = g_deleted = 0;
+        g_prices_fired = g_prices_deleted = 0;
     }
     // A new game whose king's portrait opens the probe menu instead of the
     // king's own orders.
@@ -368,11 +368,11 @@ TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismisse
     Click(475, 30);  // 5 influence short
     EXPECT_EQ(scenes.modalWindow, &menu);
     EXPECT_DOUBLE_EQ(marshal.influence, 0);
-    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(g_prices_fired, 0);
 
     RightClick(100, 400);  // anywhere: the menu takes every click
     EXPECT_EQ(scenes.modalWindow, nullptr);
-    EXPECT_EQ(g_deleted, 1) << "the order never chosen is deleted with its entry";
+    EXPECT_EQ(g_prices_deleted, 1) << "the order never chosen is deleted with its entry";
     EXPECT_EQ(scenes.CountWindows("CharacterStateWindowControler"), 0);
 
     marshal.influence = 25;
@@ -382,7 +382,7 @@ TEST_F(PortraitOrderMenuTest, PriceIsRefusedAtLowInfluenceAndARightClickDismisse
     EXPECT_EQ(scenes.modalWindow, nullptr);
     EXPECT_EQ(menu.objects.size(), 0u);
     Step();
-    EXPECT_EQ(g_fired, 1);
+    EXPECT_EQ(g_prices_fired, 1);
 }
 
 // A click the price refuses says why beside the entry, and the menu stays
@@ -406,7 +406,7 @@ TEST_F(PortraitOrderMenuTest, ARefusedOrderSaysWhyBesideTheEntry) {
     const int entryY = static_cast<int>(menu.y + entry->y + 7);
     Click(rowEnd, entryY);  // 10 influence, none held
     EXPECT_EQ(scenes.modalWindow, &menu) << "the menu stays open";
-    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(g_prices_fired, 0);
     auto* notice = FindWidget<RefusalNoticeObj>(menu);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->label, "発言力が足りません");
@@ -426,7 +426,7 @@ TEST_F(PortraitOrderMenuTest, ARefusedOrderSaysWhyBesideTheEntry) {
     Click(rowEnd, entryY);
     EXPECT_EQ(scenes.modalWindow, nullptr);
     Step();
-    EXPECT_EQ(g_fired, 1);
+    EXPECT_EQ(g_prices_fired, 1);
 }
 
 // Escape, a left click outside the menu and a right click all close it; a
@@ -450,7 +450,7 @@ TEST_F(PortraitOrderMenuTest, EscapeOrAClickOutsideClosesTheMenu) {
     Click(215, 13);  // outside, over the menu entry 予算配分
     EXPECT_EQ(scenes.modalWindow, nullptr);
     EXPECT_EQ(menu.objects.size(), 0u);
-    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(g_prices_fired, 0);
     EXPECT_EQ(scenes.CountWindows("DistributeBudgetWindow"), 0) << "the click went no further";
 
     Click(430, 60);
@@ -471,7 +471,7 @@ TEST_F(PortraitOrderMenuTest, AChoiceClosesTheMenuAndItsClicksWaitForTheAnswer) 
     // The menu still takes this frame's click, but refuses it while the
     // choice holds time, and is gone by the next frame.
     Click(475, 30);
-    EXPECT_EQ(g_fired, 0);
+    EXPECT_EQ(g_prices_fired, 0);
     EXPECT_DOUBLE_EQ(MarshalState::Get().influence, 100);
     EXPECT_EQ(scenes.modalWindow, nullptr);
     EXPECT_EQ(SelectOrderWindow::Get().objects.size(), 0u);

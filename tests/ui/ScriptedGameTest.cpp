@@ -17,11 +17,11 @@ namespace {
 
 // The process id keeps two suites run side by side (the normal and the
 // sanitizer build) from writing each other's files.
-std::string Temp(const std::string& name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
+std::string ScriptTemp(const std::string& name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
 
 int Play(const std::string& script, const std::string& args) {
     // Tests run as parallel processes: each needs a script file of its own.
-    const std::string path = Temp("play" + std::to_string(::getpid()) + ".script");
+    const std::string path = ScriptTemp("play" + std::to_string(::getpid()) + ".script");
     std::ofstream(path) << script;
     const std::string cmd = BuildPath("vantor-keep") + " --headless --seed 7 --input " + path + " " + args +
                             " >/dev/null 2>&1";
@@ -42,7 +42,7 @@ const char* kToTheGame =
     "9 click 400 459\n";  // この設定でゲームを始める
 
 TEST(ScriptedGameTest, TheOpeningReportIsDraggedAndClosedAndSpaceStartsTime) {
-    const std::string dump = Temp("dragged.json");
+    const std::string dump = ScriptTemp("dragged.json");
     std::string script = kToTheGame;
     script += "30 move 100 100\n31 down left\n32 move 104 104\n33 move 108 108\n34 move 799 599\n35 up left\n";
     ASSERT_EQ(Play(script, "--frames 40 --dump " + dump), 0);
@@ -70,7 +70,7 @@ TEST(ScriptedGameTest, TheOpeningReportIsDraggedAndClosedAndSpaceStartsTime) {
 // The dump lists what each window shows, line by line as drawn: the opening
 // report wrapped into its lines, the main screen's titles, date and log.
 TEST(ScriptedGameTest, TheDumpListsTheTextsEachWindowShows) {
-    const std::string dump = Temp("lines.json");
+    const std::string dump = ScriptTemp("lines.json");
     ASSERT_EQ(Play("", "--new-game --no-draw --frames 20 --dump " + dump), 0);
     const auto j = Dump(dump);
     ASSERT_EQ(j["windows"].size(), 2u);
@@ -95,7 +95,7 @@ TEST(ScriptedGameTest, ExitGameEndsWithElevenAndAMissingSaveLeadsBackToTheTitle)
 
     // An empty slot's entry is grey and takes no click; loading it anyway
     // leads back to the title, which says why, and the slot in use stays.
-    const std::string dump = Temp("load.json");
+    const std::string dump = ScriptTemp("load.json");
     ASSERT_EQ(Play("2 click 400 447\n", "--frames 12 --dump " + dump), 0);  // Load Game 4
     auto j = Dump(dump);
     EXPECT_EQ(j["scene"], 0);

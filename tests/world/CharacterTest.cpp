@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PeopleFixture.h"
 #include "sim/EventMng.h"
 #include "sim/ResearchEvents.h"
@@ -42,6 +44,39 @@ TEST_F(CharacterTest, NewIdsCountEveryListSoTheyStayUnique) {
     EXPECT_EQ(c.id, 2);
     WorldState::Get().MoveCharacter(WorldState::Get().kingdom.front().get(), WorldState::Get().departed);
     EXPECT_EQ(Add(std::make_unique<Scholar>()).id, 3);
+}
+
+// Lookups by id go through an index; whatever happens to the lists between
+// two lookups, the answer must be the one a walk of the kingdom, departed
+// and children lists gives.
+TEST_F(CharacterTest, FindingByIdFollowsEveryChangeToTheLists) {
+    WorldState& world = WorldState::Get();
+    auto walk = [&world](int id) -> Character* {
+        for (const CharacterList* list : {&world.kingdom, &world.departed, &world.children})
+            for (const auto& c : *list)
+                if (c->id == id) return c.get();
+        return nullptr;
+    };
+    for (int i = 0; i < 4; ++i) Add(std::make_unique<Politician>());
+    Add(std::make_unique<Monster>(), 1, 0, &world.demons);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as built", [] {}},
+        {"a death moves a person to the departed",
+         [&] { world.MoveCharacter(world.kingdom[1].get(), world.departed); }},
+        {"a newcomer", [&] { Add(std::make_unique<Scholar>()); }},
+        {"a child born and grown up", [&] {
+             Add(std::make_unique<MarshalChild>(), 1, 0, &world.children);
+             world.MoveCharacter(world.children.back().get(), world.kingdom);
+         }},
+        {"a person destroyed", [&] { world.kingdom.erase(world.kingdom.begin()); }},
+        {"an id given anew", [&] { world.kingdom.front()->id = 40; }},
+        {"a newcomer after the destruction", [&] { Add(std::make_unique<Merchant>()); }},
+        {"everybody gone", [&] { world.Reset(); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        for (int id = -1; id <= 42; ++id) EXPECT_EQ(world.FindCharacter(id), walk(id)) << what << ", id " << id;
+    }
 }
 
 TEST_F(CharacterTest, TitlesComeFromPostSubTypeAndForChildrenFromSex) {

@@ -16,6 +16,7 @@
 
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "support/Draws.h"
 #include "support/TestWorld.h"
 #include "world/Character.h"
 #include "world/DataLists.h"
@@ -102,29 +103,8 @@ protected:
     Scratch data_;
 };
 
-// The seed at which the game's next draws, with the given ranges, yield the
-// wanted values; the search is short for one or two wanted values.
-inline std::uint64_t SeedFor(const std::vector<std::pair<int, int>>& rangeAndValue) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        platform::Random probe(seed);
-        bool all = true;
-        for (auto [range, value] : rangeAndValue)
-            if (probe.Draw(range) != value) {
-                all = false;
-                break;
-            }
-        if (all) return seed;
-    }
-}
-
-// True when the game's generator has made exactly the draws `ranges` (in
-// this order) since it was seeded with `seed`.
-inline bool DrewExactly(std::uint64_t seed, const std::vector<int>& ranges) {
-    platform::Random probe(seed);
-    for (int n : ranges) probe.Draw(n);
-    platform::Random game = platform::GameRandom();
-    return game.Next() == probe.Next();
-}
+using test_draws::DrewExactly;
+using test_draws::SeedFor;
 
 // A seed at which draws with the given ranges give 0 at position `hit` only
 // (none when `hit` is -1): whether two people meet then tells whether the

@@ -175,6 +175,7 @@ int RunGame(const Options& given) {
         const auto updateStart = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
+        scenes.UpdateWindows();
         if (timed) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - updateStart;
             FrameTimes& times = *options.frameTimes;

@@ -71,9 +71,8 @@ json DumpEvents() {
 }
 
 // Each window with the texts it draws, caught as it is drawn once more: what
-// the player reads, after wrapping and cutting. Drawing takes the message
-// log's new entries into the message window, so this comes after
-// everything else.
+// the player reads, after wrapping and cutting. Drawing changes nothing, so
+// the dump is the same whether or not the game drew its frames.
 json DumpWindows() {
     json out = json::array();
     std::vector<std::string> lines;

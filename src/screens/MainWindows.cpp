@@ -210,6 +210,10 @@ void OnGameMainWindow::Init() {
     ScreenGameUi::Instance().ShowPopUps();
 }
 
+void OnGameMainWindow::UpdateObjects() {
+    for (const auto& child : children) child->UpdateObjects();
+}
+
 void OnGameMainWindow::DrawBack() {
     for (const auto& child : children) child->DrawBack();
 }

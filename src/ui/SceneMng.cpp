@@ -153,20 +153,24 @@ void SceneMng::DispatchInput() {
     }
 }
 
+void SceneMng::UpdateWindows() {
+    // By index: an update may ask for a window to be closed, never destroy
+    // one, but it may open one.
+    for (size_t i = 0; i < windows.size(); ++i) windows[i]->UpdateObjects();
+    if (modalWindow) modalWindow->UpdateObjects();
+}
+
 void SceneMng::DrawWindows() {
     for (const auto& w : windows) {
         w->DrawBack();
         w->DrawObjects();
     }
-    // The order menu may let go of the modal slot while it draws (a choice
-    // has opened); it is still drawn through this frame.
-    Window* modal = modalWindow;
-    if (modal) {
-        modal->DrawBack();
-        modal->DrawObjects();
+    if (modalWindow) {
+        modalWindow->DrawBack();
+        modalWindow->DrawObjects();
     }
     for (const auto& w : windows) w->DrawHover();
-    if (modal && modalWindow == modal) modal->DrawHover();
+    if (modalWindow) modalWindow->DrawHover();
 }
 
 void SceneMng::ForgetObject(const Object* object) {

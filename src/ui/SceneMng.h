@@ -50,6 +50,12 @@ public:
 
     // Frame steps, in the order the loop runs them.
     void DispatchInput();
+    // Every window's own work of the frame (UpdateObjects), after the
+    // scene's update and whether or not the frame is then drawn: what the
+    // next frame's input meets never depends on the painting.
+    void UpdateWindows();
+    // Only paints: drawing leaves every window, widget and record as it
+    // found them.
     void DrawWindows();
     void EndOfFrame();
     void SwitchSceneIfRequested();

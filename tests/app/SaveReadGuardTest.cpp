@@ -265,6 +265,7 @@ TEST_F(SavedGameTest, SavesMadeAtAnyFrameOfAGameWithOrdersLoad) {
         Input().Update(player.NextFrame());
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
+        scenes.UpdateWindows();
         scenes.EndOfFrame();
         scenes.SwitchSceneIfRequested();
         if (frame % 11 != 0 || scenes.currentSceneId != kSceneInGame) continue;

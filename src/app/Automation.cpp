@@ -111,6 +111,9 @@ const HelpEntry kFiles[] = {
     {"$XDG_DATA_HOME/vantor-keep/save/savedata1.sav .. savedata5.sav",
      "the five save slots, each player's own (~/.local/share/vantor-keep/save when XDG_DATA_HOME is not set); "
      "the folders are made on the first save, readable by the player only"},
+    {"$XDG_DATA_HOME/vantor-keep/save/replay-NNNNNN.txt",
+     "the replays of the last 5 sessions (their seed, settings, save slots and input): attach the newest to a bug "
+     "report; with --root DIR or in a build folder, in DIR/data/save"},
     {"DIR/data, DIR/data/save",
      "with --root DIR, or when a data folder lies beside the program (a build folder): the data, and the "
      "save slots, in that folder alone"},
@@ -164,6 +167,15 @@ void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
         ->type_name("FILE");
     app.add_option("--setting", words.settings, "a game setting by its dump key (repeatable)")->type_name("NAME=VALUE");
     app.add_option("--until-day", words.untilDay, "stop when the day counter reaches D")->type_name("D");
+    app.add_option("--record", options.recordFile,
+                   "write this session's replay to FILE (by default every session keeps one in the save folder, "
+                   "the last 5 sessions)")
+        ->type_name("FILE");
+    app.add_flag("--no-record", options.noRecord, "keep no replay of this session");
+    app.add_option("--replay", options.replayFile,
+                   "play a recorded session again: its seed, settings, save slots and input, frame by frame; "
+                   "headless, it stops where the session stopped unless --frames or --until-day say otherwise")
+        ->type_name("FILE");
 
     std::string footer;
     auto section = [&](const char* title, const auto& entries) {
@@ -270,6 +282,26 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--no-draw needs --headless";
         return false;
     }
+    if (!options.recordFile.empty() && options.noRecord) {
+        message = "--record and --no-record cannot be used together";
+        return false;
+    }
+    if (!options.replayFile.empty()) {
+        // The session's own start and input are the replay's.
+        const std::pair<const char*, bool> taken[] = {
+            {"--seed", options.seed.has_value()}, {"--new-game", options.newGame},
+            {"--load", options.loadSlot.has_value()}, {"--run", options.run},
+            {"--input", !options.inputFile.empty()}, {"--autoplay", options.autoplay},
+            {"--setting", !options.settings.empty()}, {"--keep-playing", options.keepPlaying},
+        };
+        for (const auto& [name, given] : taken)
+            if (given) {
+                message = std::string("--replay plays the recorded session's own start and input: it cannot be used "
+                                      "with ") +
+                          name;
+                return false;
+            }
+    }
     if (options.noDraw && !options.screenshots.empty()) {
         message = "--screenshot cannot be used with --no-draw";
         return false;
@@ -373,7 +405,7 @@ bool ScriptedInput::Load(const std::string& path, std::string& message) {
     return Parse(ss.str(), message);
 }
 
-bool ScriptedInput::Parse(const std::string& text, std::string& message) {
+bool ScriptedInput::Parse(const std::string& text, std::string& message, const std::string& what) {
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
@@ -387,7 +419,7 @@ bool ScriptedInput::Parse(const std::string& text, std::string& message) {
         if (w.empty()) continue;
 
         auto bad = [&](const std::string& why) {
-            message = "input script line " + std::to_string(lineNo) + " (" + original + "): " + why;
+            message = what + " line " + std::to_string(lineNo) + " (" + original + "): " + why;
             return false;
         };
         long frame;

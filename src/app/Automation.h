@@ -64,6 +64,12 @@ struct Options {
     bool keepPlaying = false;
     // --yearly-stats FILE: one JSON line of figures per game year.
     std::string yearlyStatsFile;
+    // --record FILE: the session's replay goes to FILE instead of the save
+    // folder; --no-record: no replay at all.
+    std::string recordFile;
+    bool noRecord = false;
+    // --replay FILE: play a recorded session again.
+    std::string replayFile;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 
@@ -93,8 +99,8 @@ struct ScriptAction {
 class ScriptedInput {
 public:
     // Parses a script. On a bad line returns false with a message naming the
-    // line number and its text.
-    bool Parse(const std::string& text, std::string& message);
+    // line number and its text; `what` names the file's kind in it.
+    bool Parse(const std::string& text, std::string& message, const std::string& what = "input script");
     bool Load(const std::string& path, std::string& message);
     // The reading of frame `frame` (frames count from 0).
     RawInput Frame(long frame);

@@ -13,20 +13,6 @@
 
 namespace {
 
-// The whole-number options: decimal digits only (a minus sign where the
-// range has room for one), the whole word, inside the range. A value out of
-// the type's range fails instead of wrapping, and "1e3", "0x10", "+5" and
-// " 5" fail instead of being read as something else.
-template <class T>
-bool ParseWhole(const std::string& word, T min, T max, T& value) {
-    T parsed{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
-    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
-    value = parsed;
-    return true;
-}
-
 // `what` names the number for the message: "a whole number of frames".
 template <class T>
 bool ParseWholeOption(const std::string& option, const std::string& word, T min, T max, const std::string& what,
@@ -123,7 +109,7 @@ const HelpEntry kExitCodes[] = {
     {"0", "a normal end"},
     {"11", "the title's Exit Game"},
     {"1", "the game could not start (no display, no data folder); a role kind outside 0..10"},
-    {"2", "a bad option or script line; a regiment class or level the regiment table lacks"},
+    {"2", "a bad option or script line, a damaged replay; a regiment class or level the regiment table lacks"},
     {"3", "a technology level outside 1..4; with --check-invariants, a broken invariant"},
     {"4", "an unknown event type"},
     {"5, 6, 7", "a person missing from the kingdom's, the Demon realm's or the fairies' lists"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,6 +73,20 @@ struct Options {
     std::string replayFile;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
+
+// The whole numbers of the command line and of replays: decimal digits only
+// (a minus sign where the range has room for one), the whole word, inside
+// the range. A value out of the type's range fails instead of wrapping, and
+// "1e3", "0x10", "+5" and " 5" fail instead of being read as something else.
+template <class T>
+bool ParseWhole(const std::string& word, T min, T max, T& value) {
+    T parsed{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
+    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
 
 // Sets one GameSetting field by its dump key name. False with a message for
 // an unknown name or a value the game does not offer.

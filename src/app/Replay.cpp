@@ -1,7 +1,6 @@
 #include "app/Replay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -17,16 +16,6 @@ constexpr const char* kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu
 constexpr const char* kReplayFormat = "1";
 constexpr const char* kReplayPrefix = "replay-";
 constexpr const char* kReplaySuffix = ".txt";
-
-template <class T>
-bool Whole(const std::string& word, T min, T max, T& value) {
-    T parsed{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
-    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
-    value = parsed;
-    return true;
-}
 
 // The keys by the names the script knows them by, where it has one.
 std::string KeyWord(int key) {
@@ -45,7 +34,7 @@ long ReplayNumber(const std::string& name) {
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return -1;
     long number = -1;
-    if (!Whole(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), 0L, 999999999L, number))
+    if (!ParseWhole(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), 0L, 999999999L, number))
         return -1;
     return number;
 }
@@ -183,10 +172,10 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& message) 
         if (key == "replay") {
             if (!expect(2) || w[1] != kReplayFormat) return bad("a replay of another format");
         } else if (key == "version") {
-            if (!expect(2) || !Whole(w[1], 0, 999999, replay.header.version)) return bad("expected the version number");
+            if (!expect(2) || !ParseWhole(w[1], 0, 999999, replay.header.version)) return bad("expected the version number");
             versionSeen = true;
         } else if (key == "seed") {
-            if (!expect(2) || !Whole(w[1], std::uint64_t{0}, UINT64_MAX, replay.header.seed))
+            if (!expect(2) || !ParseWhole(w[1], std::uint64_t{0}, UINT64_MAX, replay.header.seed))
                 return bad("expected a seed from 0 to 18446744073709551615");
             seedSeen = true;
         } else if (key == "language") {
@@ -207,21 +196,21 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& message) 
             else if (expect(2) && w[1] == "keep-playing") replay.header.keepPlaying = true;
             else if (expect(3) && w[1] == "load") {
                 int slot = 0;
-                if (!Whole(w[2], 1, kSaveSlotCount, slot)) return bad("expected a save slot from 1 to 5");
+                if (!ParseWhole(w[2], 1, kSaveSlotCount, slot)) return bad("expected a save slot from 1 to 5");
                 replay.header.loadSlot = slot;
             } else {
                 return bad("unknown option");
             }
         } else if (key == "slot") {
             int slot = 0;
-            if (w.size() < 2 || w.size() > 3 || !Whole(w[1], 1, kSaveSlotCount, slot))
+            if (w.size() < 2 || w.size() > 3 || !ParseWhole(w[1], 1, kSaveSlotCount, slot))
                 return bad("expected a save slot from 1 to 5 and its bytes");
             std::string bytes;
             if (w.size() == 3 && !DecodeBase64(w[2], bytes)) return bad("the slot's bytes are damaged");
             replay.header.slots[slot] = std::move(bytes);
         } else if (key == "reached" || key == "end") {
             long frames = 0;
-            if (!expect(2) || !Whole(w[1], 0L, LONG_MAX, frames) || frames < replay.frames)
+            if (!expect(2) || !ParseWhole(w[1], 0L, LONG_MAX, frames) || frames < replay.frames)
                 return bad("expected the frames recorded so far");
             replay.frames = frames;
             if (key == "end") replay.ended = true;

@@ -13,20 +13,6 @@
 
 namespace {
 
-// The whole-number options: decimal digits only (a minus sign where the
-// range has room for one), the whole word, inside the range. A value out of
-// the type's range fails instead of wrapping, and "1e3", "0x10", "+5" and
-// " 5" fail instead of being read as something else.
-template <class T>
-bool ParseWhole(const std::string& word, T min, T max, T& value) {
-    T parsed{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
-    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
-    value = parsed;
-    return true;
-}
-
 // `what` names the number for the message: "a whole number of frames".
 template <class T>
 bool ParseWholeOption(const std::string& option, const std::string& word, T min, T max, const std::string& what,
@@ -112,6 +98,9 @@ const HelpEntry kFiles[] = {
     {"$XDG_DATA_HOME/vantor-keep/save/savedata1.sav .. savedata5.sav",
      "the five save slots, each player's own (~/.local/share/vantor-keep/save when XDG_DATA_HOME is not set); "
      "the folders are made on the first save, readable by the player only"},
+    {"$XDG_DATA_HOME/vantor-keep/save/replay-NNNNNN.txt",
+     "the replays of the last 5 sessions (their seed, settings, save slots and input): attach the newest to a bug "
+     "report; with --root DIR or in a build folder, in DIR/data/save"},
     {"DIR/data, DIR/data/save",
      "with --root DIR, or when a data folder lies beside the program (a build folder): the data, and the "
      "save slots, in that folder alone"},
@@ -121,7 +110,7 @@ const HelpEntry kExitCodes[] = {
     {"0", "a normal end"},
     {"11", "the title's Exit Game"},
     {"1", "the game could not start (no display, no data folder); a role kind outside 0..10"},
-    {"2", "a bad option or script line; a regiment class or level the regiment table lacks"},
+    {"2", "a bad option or script line, a damaged replay; a regiment class or level the regiment table lacks"},
     {"3", "a technology level outside 1..4; with --check-invariants, a broken invariant"},
     {"4", "an unknown event type"},
     {"5, 6, 7", "a person missing from the kingdom's, the Demon realm's or the fairies' lists"},
@@ -165,6 +154,15 @@ void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
         ->type_name("FILE");
     app.add_option("--setting", words.settings, "a game setting by its dump key (repeatable)")->type_name("NAME=VALUE");
     app.add_option("--until-day", words.untilDay, "stop when the day counter reaches D")->type_name("D");
+    app.add_option("--record", options.recordFile,
+                   "write this session's replay to FILE (by default every session keeps one in the save folder, "
+                   "the last 5 sessions)")
+        ->type_name("FILE");
+    app.add_flag("--no-record", options.noRecord, "keep no replay of this session");
+    app.add_option("--replay", options.replayFile,
+                   "play a recorded session again: its seed, settings, save slots and input, frame by frame; "
+                   "headless, it stops where the session stopped unless --frames or --until-day say otherwise")
+        ->type_name("FILE");
 
     std::string footer;
     auto section = [&](const char* title, const auto& entries) {
@@ -271,6 +269,26 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
         message = "--no-draw needs --headless";
         return false;
     }
+    if (!options.recordFile.empty() && options.noRecord) {
+        message = "--record and --no-record cannot be used together";
+        return false;
+    }
+    if (!options.replayFile.empty()) {
+        // The session's own start and input are the replay's.
+        const std::pair<const char*, bool> taken[] = {
+            {"--seed", options.seed.has_value()}, {"--new-game", options.newGame},
+            {"--load", options.loadSlot.has_value()}, {"--run", options.run},
+            {"--input", !options.inputFile.empty()}, {"--autoplay", options.autoplay},
+            {"--setting", !options.settings.empty()}, {"--keep-playing", options.keepPlaying},
+        };
+        for (const auto& [name, given] : taken)
+            if (given) {
+                message = std::string("--replay plays the recorded session's own start and input: it cannot be used "
+                                      "with ") +
+                          name;
+                return false;
+            }
+    }
     if (options.noDraw && !options.screenshots.empty()) {
         message = "--screenshot cannot be used with --no-draw";
         return false;
@@ -374,7 +392,7 @@ bool ScriptedInput::Load(const std::string& path, std::string& message) {
     return Parse(ss.str(), message);
 }
 
-bool ScriptedInput::Parse(const std::string& text, std::string& message) {
+bool ScriptedInput::Parse(const std::string& text, std::string& message, const std::string& what) {
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
@@ -388,7 +406,7 @@ bool ScriptedInput::Parse(const std::string& text, std::string& message) {
         if (w.empty()) continue;
 
         auto bad = [&](const std::string& why) {
-            message = "input script line " + std::to_string(lineNo) + " (" + original + "): " + why;
+            message = what + " line " + std::to_string(lineNo) + " (" + original + "): " + why;
             return false;
         };
         long frame;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -64,8 +65,28 @@ struct Options {
     bool keepPlaying = false;
     // --yearly-stats FILE: one JSON line of figures per game year.
     std::string yearlyStatsFile;
+    // --record FILE: the session's replay goes to FILE instead of the save
+    // folder; --no-record: no replay at all.
+    std::string recordFile;
+    bool noRecord = false;
+    // --replay FILE: play a recorded session again.
+    std::string replayFile;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
+
+// The whole numbers of the command line and of replays: decimal digits only
+// (a minus sign where the range has room for one), the whole word, inside
+// the range. A value out of the type's range fails instead of wrapping, and
+// "1e3", "0x10", "+5" and " 5" fail instead of being read as something else.
+template <class T>
+bool ParseWhole(const std::string& word, T min, T max, T& value) {
+    T parsed{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, parsed);
+    if (error != std::errc() || stop != end || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
 
 // Sets one GameSetting field by its dump key name. False with a message for
 // an unknown name or a value the game does not offer.
@@ -93,8 +114,8 @@ struct ScriptAction {
 class ScriptedInput {
 public:
     // Parses a script. On a bad line returns false with a message naming the
-    // line number and its text.
-    bool Parse(const std::string& text, std::string& message);
+    // line number and its text; `what` names the file's kind in it.
+    bool Parse(const std::string& text, std::string& message, const std::string& what = "input script");
     bool Load(const std::string& path, std::string& message);
     // The reading of frame `frame` (frames count from 0).
     RawInput Frame(long frame);

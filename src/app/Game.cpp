@@ -4,9 +4,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/Autoplay.h"
+#include "app/Replay.h"
 #include "sim/Invariants.h"
 #include "app/Scenes.h"
 #include "app/SensiblePlayer.h"
@@ -15,6 +17,7 @@
 #include "screens/SettingEffects.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
@@ -39,6 +42,61 @@ RawInput ReadDevices() {
     raw.wheel = platform::ReadAndResetWheel();
     platform::ReadKeyboard(raw.keys.data());
     return raw;
+}
+
+// How many sessions keep their replay in the save folder.
+constexpr int kReplaysKept = 5;
+
+// A replay plays on the save slots it holds, in a folder of its own: the
+// slots of the machine it plays on are neither read nor written.
+struct ReplaySlots {
+    std::string folder;
+    ~ReplaySlots() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+bool PrepareReplaySlots(const Replay& replay, std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    if (!platform::MakeScratchFolder(folder, error)) return false;
+    std::error_code ec;
+    fs::create_directory(fs::path(folder) / kSaveFolder, ec);
+    if (ec) {
+        error = folder + ": " + ec.message();
+        return false;
+    }
+    for (const auto& [slot, bytes] : replay.header.slots) {
+        const fs::path file = fs::path(folder) / kSaveFolder / fs::path(SaveSlotPath(slot)).filename();
+        std::ofstream out(file, std::ios::binary);
+        if (!(out << bytes) || !out.flush()) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Starts this session's replay: the file asked for, else one of the last
+// few in the save folder. A replay that cannot be written is reported and
+// the game goes on.
+void StartRecording(const Options& options, std::uint64_t seed, ReplayRecorder& recorder) {
+    if (options.noRecord || (!options.replayFile.empty() && options.recordFile.empty())) return;
+    const ReplayHeader header = CurrentReplayHeader(options, seed);
+    if (!options.recordFile.empty()) {
+        recorder.Open(options.recordFile, header);
+    } else if (std::error_code error = platform::MakeUserFolder(kSaveFolder)) {
+        std::cerr << "vantor-keep: cannot record this session's replay in " << platform::UserDataDir() << "/"
+                  << kSaveFolder << ": " << error.message() << "; the game goes on without recording\n";
+        return;
+    } else {
+        recorder.OpenNext((std::filesystem::path(platform::UserDataDir()) / kSaveFolder).string(), header,
+                          kReplaysKept);
+    }
+    if (recorder.recording())
+        platform::SetCrashNotice("vantor-keep: the game crashed. This session's replay is " +
+                                 std::filesystem::absolute(recorder.path()).string() +
+                                 ": please attach it to the bug report.\n");
 }
 
 }  // namespace
@@ -67,6 +125,8 @@ int RunGame(const Options& given) {
     callerPath(options.dumpFile);
     callerPath(options.inputFile);
     callerPath(options.yearlyStatsFile);
+    callerPath(options.recordFile);
+    callerPath(options.replayFile);
     for (ScreenshotRequest& shot : options.screenshots) callerPath(shot.path);
 
     ScriptedInput script;
@@ -78,6 +138,42 @@ int RunGame(const Options& given) {
             return 2;
         }
         scripted = true;
+    }
+
+    // A replay brings the session's start with it: the seed, the settings,
+    // the options that change play, and its input in place of a script.
+    Replay replay;
+    const bool replaying = !options.replayFile.empty();
+    if (replaying) {
+        std::string message;
+        if (!LoadReplay(options.replayFile, replay, message)) {
+            std::cerr << "vantor-keep: " << message << '\n';
+            return 2;
+        }
+        if (replay.header.version != GameSetting().version)
+            std::cerr << "vantor-keep: the replay was recorded by version " << replay.header.version
+                      << " of the game, this is version " << GameSetting().version
+                      << "; it plays anyway and may go another way\n";
+        if (!replay.ended)
+            std::cerr << "vantor-keep: the recorded session did not end in order (a crash or a kill); its input "
+                         "goes up to frame "
+                      << replay.frames << '\n';
+        options.seed = replay.header.seed;
+        options.settings = replay.header.settings;
+        options.newGame = replay.header.newGame;
+        options.loadSlot = replay.header.loadSlot;
+        options.run = replay.header.run;
+        options.keepPlaying = replay.header.keepPlaying;
+        if (!script.Parse(replay.script, message, "replay")) {
+            std::cerr << "vantor-keep: " << message << '\n';
+            return 2;
+        }
+        std::string error;
+        const auto language = platform::LanguageFromCode(replay.header.language);
+        if (language && !platform::SetLanguage(*language, error)) {
+            std::cerr << "vantor-keep: the replay was played in " << replay.header.language << ": " << error << '\n';
+            return 2;
+        }
     }
 
     YearlyStatsWriter yearly;
@@ -107,6 +203,15 @@ int RunGame(const Options& given) {
         std::cerr << "vantor-keep: cannot enter the start directory " << root << '\n';
         return 1;
     }
+    ReplaySlots replaySlots;
+    if (replaying) {
+        if (!PrepareReplaySlots(replay, replaySlots.folder, error)) {
+            std::cerr << "vantor-keep: cannot lay out the replay's save slots: " << error << '\n';
+            return 1;
+        }
+        folders.user = replaySlots.folder;
+        folders.personal = false;
+    }
     platform::UseGameFolders(folders);
 
     if (!platform::Init(init, error)) {
@@ -121,6 +226,8 @@ int RunGame(const Options& given) {
     ConnectGame(options);
 
     for (const auto& [name, value] : options.settings) ApplySetting(name, value, error);
+    ReplayRecorder recorder;
+    StartRecording(options, seed, recorder);
 
     SetStartDirectory(root);
     RemoveStaleSaveFiles();
@@ -148,6 +255,9 @@ int RunGame(const Options& given) {
     while (windowOpen && !GameExit::Get().quit) {
         if (options.frames && frame >= *options.frames) break;
         if (options.untilDay && WorldState::Get().day >= static_cast<std::uint64_t>(*options.untilDay)) break;
+        // Headless, a replay stops where its session stopped, unless told
+        // how far to go.
+        if (replaying && options.headless && !options.frames && !options.untilDay && frame >= replay.frames) break;
         // An unattended game stops at its ending; a person reads it and goes
         // back to the title with Escape.
         if (options.autoplay && scenes.currentSceneId == kSceneEnding) {
@@ -164,12 +274,17 @@ int RunGame(const Options& given) {
         // Without drawing, clearing and presenting the off-screen surface would
         // be most of a frame's cost for nothing.
         if (!options.noDraw) platform::ClearScreen();
-        if (scripted)
-            Input().Update(script.Frame(frame));
+        // The one place every kind of input meets: what is recorded here is
+        // what the game reads, in a window or not.
+        RawInput raw;
+        if (scripted || (replaying && (frame < replay.frames || options.headless)))
+            raw = script.Frame(frame);
         else if (options.autoplay)
-            Input().Update(autoplayer.NextFrame());
+            raw = autoplayer.NextFrame();
         else
-            Input().Update(ReadDevices());
+            raw = ReadDevices();
+        recorder.Note(frame, raw);
+        Input().Update(raw);
         // Building a new world and opening the first report are loading, not
         // play; and only a benchmark asks for the clock.
         const bool timed = options.frameTimes && scenes.currentSceneId == kSceneInGame && WorldState::Get().day > 0;
@@ -238,8 +353,14 @@ int RunGame(const Options& given) {
         }
     }
 
+    recorder.Finish(frame);
     platform::SetCurrentDir(root);
     RemoveFonts();
     platform::Shutdown();
+    // A game stopped by damaged data or a broken rule: the replay is what a
+    // bug report needs, so it is the last thing said.
+    if (exitCode != 0 && exitCode != kExitCodeTitleExit && !recorder.path().empty())
+        std::cerr << "vantor-keep: this session's replay is " << fs::absolute(recorder.path()).string()
+                  << ": please attach it to the bug report\n";
     return exitCode;
 }

@@ -266,6 +266,15 @@ struct ReadableFile {
 // named pipe would wait for a writer for ever.
 ReadableFile OpenRegularFile(const std::string& path);
 
+// The text written to standard error, as it stands, should the program
+// crash (a segmentation fault, an abort, ...): the file a bug report needs.
+// The first call installs the handlers; later calls replace the text. The
+// signal then goes on to the handler that was there before.
+void SetCrashNotice(const std::string& text);
+// Makes a new empty folder of this run's own under the system's temporary
+// folder, private to the user. False with the reason when it cannot.
+bool MakeScratchFolder(std::string& path, std::string& error);
+
 // Stops the program at once with "vantor-keep: <why>" on standard error:
 // for a fault in the program itself (a part used before it was set up),
 // never for bad data, which the player is told about and survives.

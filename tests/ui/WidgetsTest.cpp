@@ -361,8 +361,9 @@ TEST_F(OrderEntryTest, TooltipShowsAPriceThePlayerCannotPayInRed) {
         MarshalState::Get().influence = influence;
         platform::ClearScreen();
         entry->DrawHover(100, 100, 200, 100);
-        // Two description lines, then the price: 17 pixels per line.
-        const int left = static_cast<int>(105 + entry->width + 5), top = 100;
+        // Right of the whole window (100 + 200), never over its entries;
+        // two description lines, then the price: 17 pixels per line.
+        const int left = 100 + 200 + 5, top = 100;
         // Text edges are blended with the box: look for the glyphs' cores.
         bool red = false, white = false;
         for (int y = top + 39; y < top + 39 + 14; ++y)

@@ -1,8 +1,11 @@
 #include "ui/WidgetsRealm.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
+#include "ui/Resources.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsText.h"
 #include "world/Character.h"
@@ -70,3 +73,30 @@ std::string ShowRegimentCommandObj::Shown(double) const {
 std::string ShowRegimentLossObj::Shown(double) const {
     return regimentPointer ? FormatFixed(regimentPointer->loss / 100.0, 3, 1) + kFullWidthPercent : std::string();
 }
+
+int TerritoryColor(double percent) {
+    if (percent < kTerritoryGrave) return Colors().red;
+    // Amber: a warning, never the yellow of what the mouse may click.
+    static const int kAmber = platform::MakeColor(240, 180, 60);
+    if (percent < kTerritoryWorrying) return kAmber;
+    return White();
+}
+
+std::string ShowTerritoryObj::Shown(double) const {
+    // Whole percents cut down, so a figure under 40 is never shown as 40.
+    return area ? "領有率 " + FormatInt(static_cast<long long>(area->territoryPercent)) + kFullWidthPercent
+                : std::string();
+}
+
+int ShowTerritoryObj::ShownColor() const { return area ? TerritoryColor(area->territoryPercent) : color0; }
+
+void ShowDismissalWarningObj::Draw(double wx, double wy, double ww, double wh) {
+    if (!Shown(ww).empty()) ShowStringObj::Draw(wx, wy, ww, wh);
+}
+
+std::string ShowDismissalWarningObj::Shown(double) const {
+    if (!intPointer || *intPointer > kDismissalFame + kDismissalWarning) return {};
+    return "罷免まであと" + FormatInt(std::max(0, *intPointer - kDismissalFame));
+}
+
+int ShowDismissalWarningObj::ShownColor() const { return Colors().red; }

@@ -12,6 +12,7 @@
 #include "sim/EventMng.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/HoverEffects.h"
+#include "ui/Resources.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsRealm.h"
@@ -20,6 +21,7 @@
 #include "world/Character.h"
 #include "world/GameSetting.h"
 #include "world/Regiment.h"
+#include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
 
 namespace {
@@ -128,6 +130,69 @@ TEST_F(WidgetsTest, EachDisplayShowsItsFormat) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Now Loading.", "Now Loading.", "Now Loading..", "Now Loading...",
                                               "Now Loading."}));
+}
+
+// The figures that go bad show it: a territory turns amber below 40 % and
+// red below 25 %, cut down to whole percents so a 39.9 never reads 40;
+// treasury, influence and fame turn red below zero as shown; the fame warns
+// of the dismissal line from 30 above it.
+TEST_F(WidgetsTest, FiguresThatGoBadShowIt) {
+    const int white = White(), red = Colors().red;
+    const int amber = TerritoryColor(30);
+    EXPECT_NE(amber, white);
+    EXPECT_NE(amber, red);
+    RegionOrgan& area = EastArea();
+    ShowTerritoryObj territory;
+    territory.area = &area;
+    struct TerritoryCase {
+        double percent;
+        const char* shown;
+        int color;
+    };
+    for (const TerritoryCase& c : {TerritoryCase{51.0, "領有率 51％", white}, TerritoryCase{40.0, "領有率 40％", white},
+                                   TerritoryCase{39.9, "領有率 39％", amber}, TerritoryCase{25.0, "領有率 25％", amber},
+                                   TerritoryCase{24.99, "領有率 24％", red}, TerritoryCase{0.0, "領有率 0％", red}}) {
+        area.territoryPercent = c.percent;
+        EXPECT_EQ(territory.Shown(200), c.shown);
+        EXPECT_EQ(territory.ShownColor(), c.color) << c.percent;
+    }
+
+    double treasury = 0, budget = 18000, influence = 0;
+    int fame = 0;
+    ShowBudgetObj money;
+    money.doublePointer = &treasury;
+    money.doublePointer2 = &budget;
+    ShowDoubleParameterPointerObj say;
+    say.doublePointer = &influence;
+    say.redBelowZero = true;
+    ShowParameterPointerObj standing;
+    standing.intPointer = &fame;
+    standing.redBelowZero = true;
+    ShowDismissalWarningObj warning;
+    warning.intPointer = &fame;
+    struct MoneyCase {
+        double value;
+        bool red;
+    };
+    // A value cut to 0 is shown as 0 and is not drawn as a loss.
+    for (const MoneyCase& c : {MoneyCase{12.5, false}, MoneyCase{0, false}, MoneyCase{-0.9, false}, MoneyCase{-1, true},
+                               MoneyCase{-5000.5, true}}) {
+        treasury = influence = c.value;
+        fame = static_cast<int>(c.value);
+        EXPECT_EQ(money.ShownColor() == red, c.red) << c.value;
+        EXPECT_EQ(say.ShownColor() == red, c.red) << c.value;
+        EXPECT_EQ(standing.ShownColor() == red, c.red) << c.value;
+    }
+    struct WarningCase {
+        int fame;
+        const char* shown;
+    };
+    for (const WarningCase& c : {WarningCase{0, ""}, WarningCase{-69, ""}, WarningCase{-70, "罷免まであと30"},
+                                 WarningCase{-99, "罷免まであと1"}, WarningCase{-100, "罷免まであと0"},
+                                 WarningCase{-150, "罷免まであと0"}}) {
+        fame = c.fame;
+        EXPECT_EQ(warning.Shown(200), c.shown) << c.fame;
+    }
 }
 
 TEST_F(WidgetsTest, NamesAreCutWithAnEllipsisBeforeTheWindowEdge) {

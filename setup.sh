@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  fonts-ipaexfont-mincho nlohmann-json3-dev libcli11-dev
+  fonts-ipaexfont-mincho nlohmann-json3-dev libcli11-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   python3 python3-pil python3-matplotlib xvfb xauth xz-utils gettext
   dpkg-dev file lintian desktop-file-utils appstream man-db

@@ -68,6 +68,7 @@ bool ParseKey(const std::string& word, int& key) {
     if (word == "space") key = platform::kKeySpace;
     else if (word == "escape") key = platform::kKeyEscape;
     else if (word == "f1") key = platform::kKeyF1;
+    else if (word == "f2") key = platform::kKeyF2;
     else {
         long v;
         if (!ParseInt(word, v) || v < 0 || v > 255) return false;
@@ -412,13 +413,13 @@ bool ScriptedInput::Parse(const std::string& text, std::string& message) {
             if (w.size() != 3 || !ParseInt(w[2], v1)) return bad("expected a wheel amount");
             a.amount = static_cast<int>(v1);
         } else if (verb == "key") {
-            if (w.size() != 4 || !ParseKey(w[2], a.key)) return bad("expected key space|escape|f1|<scancode> down|up");
+            if (w.size() != 4 || !ParseKey(w[2], a.key)) return bad("expected key space|escape|f1|f2|<scancode> down|up");
             if (w[3] == "down") a.kind = ScriptAction::KeyDown;
             else if (w[3] == "up") a.kind = ScriptAction::KeyUp;
             else return bad("expected down or up");
         } else if (verb == "tap") {
             a.kind = ScriptAction::Tap;
-            if (w.size() != 3 || !ParseKey(w[2], a.key)) return bad("expected tap space|escape|f1|<scancode>");
+            if (w.size() != 3 || !ParseKey(w[2], a.key)) return bad("expected tap space|escape|f1|f2|<scancode>");
         } else {
             return bad("unknown action '" + verb + "'");
         }

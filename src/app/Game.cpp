@@ -128,8 +128,8 @@ int RunGame(const Options& given) {
     Input().Reset();
 
     SceneMng& scenes = SceneMng::Get();
-    // The first list found broken stops the game; one message is enough.
-    if (NameLists::Get().Load()) RegimentSpecTable::Get().Load();
+    // The first data file found broken stops the game; one message is enough.
+    if (!GameExit::Get().quit && NameLists::Get().Load()) RegimentSpecTable::Get().Load();
     WorldState::Get().RebuildDateText();
 
     if (options.newGame) scenes.RequestScene(kSceneNewGame);
@@ -175,6 +175,7 @@ int RunGame(const Options& given) {
         const auto updateStart = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
+        scenes.UpdateWindows();
         if (timed) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - updateStart;
             FrameTimes& times = *options.frameTimes;

@@ -4,6 +4,7 @@
 #include "screens/HelpWindow.h"
 #include "screens/MainWindows.h"
 #include "screens/StatePages.h"
+#include "screens/WarHistoryWindow.h"
 #include "sim/EventMng.h"
 #include "sim/NewGame.h"
 #include "ui/Input.h"
@@ -92,6 +93,7 @@ void OnGameSceneMng::Enter(SceneMng& scenes) {
 
 void OnGameSceneMng::Update() {
     if (Input().KeyReleased(platform::kKeyF1)) ToggleHelp();
+    if (Input().KeyReleased(platform::kKeyF2)) ToggleWarHistory();
     EventMng::Get().RunFrame();
 }
 

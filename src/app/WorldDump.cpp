@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/History.h"
 #include "ui/SceneMng.h"
 #include "ui/Window.h"
 #include "world/Character.h"
@@ -70,10 +71,15 @@ json DumpEvents() {
             {"messages", messages}};
 }
 
+json DumpHistory() {
+    json samples = json::array();
+    for (const HistorySample& s : History::Get().samples) samples.push_back(Dump(s));
+    return samples;
+}
+
 // Each window with the texts it draws, caught as it is drawn once more: what
-// the player reads, after wrapping and cutting. Drawing takes the message
-// log's new entries into the message window, so this comes after
-// everything else.
+// the player reads, after wrapping and cutting. Drawing changes nothing, so
+// the dump is the same whether or not the game drew its frames.
 json DumpWindows() {
     json out = json::array();
     std::vector<std::string> lines;
@@ -119,6 +125,7 @@ json DumpWorld(const DumpContext& context) {
     j["research"] = DumpResearch();
     j["facilities"] = Dump(FacilityState::Get());
     j["events"] = DumpEvents();
+    j["history"] = DumpHistory();
     j["modal"] = scenes.modalWindow ? json(scenes.modalWindow->ClassName()) : json(nullptr);
     j["ending"] = Endings::Reached();
     j["windows"] = DumpWindows();

@@ -1,8 +1,9 @@
 // Figures of a long unattended run, one JSON line per game year, for the
 // balance report (tools/balance): the territory, the player's standing, the
-// war's tally, both sides' regiments, the money and the player's household. A last line is written
-// when the run ends between two year marks, so the ending reached is never
-// lost.
+// war's tally, both sides' regiments and the money, as the game's history
+// (sim/History.h) keeps them, and the player's household. A last line is
+// written when the run ends between two year marks, so the ending reached is
+// never lost.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+struct HistorySample;
+
+// The line of a sample of the game in play: its figures, with the war
+// counted from the history's start to now.
+nlohmann::json YearlyStatsLine(const HistorySample& sample);
 // The line for the game in play, as it stands now.
 nlohmann::json YearlyStatsLine();
 
@@ -26,7 +32,7 @@ public:
     void Finish();
 
 private:
-    void Write();
+    void Write(const nlohmann::json& line);
     std::ofstream out_;
     std::uint32_t nextDay_ = 360;
     std::int64_t lastWrittenDay_ = -1;

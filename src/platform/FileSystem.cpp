@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/Platform.h"
 
@@ -75,6 +76,67 @@ public:
 FileSystem& RealFileSystem() {
     static PosixFileSystem files;
     return files;
+}
+
+namespace {
+
+ReadableFile Refused(ReadRefusal refusal, const std::string& detail) {
+    ReadableFile result;
+    result.refusal = refusal;
+    result.detail = detail;
+    return result;
+}
+
+ReadableFile RefusedByError(int error) {
+    if (error == ENOENT || error == ENOTDIR) return Refused(ReadRefusal::kMissing, std::strerror(error));
+    if (error == EACCES || error == EPERM) return Refused(ReadRefusal::kDenied, std::strerror(error));
+    return Refused(ReadRefusal::kFailed, std::strerror(error));
+}
+
+// Refuses what is not a regular file, saying what it is.
+ReadableFile RefusedByKind(mode_t mode) {
+    if (S_ISDIR(mode)) return Refused(ReadRefusal::kFolder, "a folder, not a file");
+    if (S_ISFIFO(mode)) return Refused(ReadRefusal::kNotAFile, "a named pipe, not a file");
+    if (S_ISSOCK(mode)) return Refused(ReadRefusal::kNotAFile, "a socket, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Refused(ReadRefusal::kNotAFile, "a device, not a file");
+    return Refused(ReadRefusal::kNotAFile, "not a file");
+}
+
+}  // namespace
+
+ReadableFile OpenRegularFile(const std::string& path) {
+    // Looked at before it is opened: even a non-blocking open of a device
+    // may do something.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) {
+        const int error = errno;
+        struct stat link {};
+        // A link to nothing (or a loop of links) still stands in the file's place.
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return Refused(error == ENOENT ? ReadRefusal::kNotAFile : ReadRefusal::kFailed,
+                           error == ENOENT ? std::string("a link to nothing") : std::strerror(error));
+        return RefusedByError(error);
+    }
+    if (!S_ISREG(target.st_mode)) return RefusedByKind(target.st_mode);
+    // Non-blocking, and looked at again once open: what stood there may have
+    // been replaced in between.
+    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return RefusedByError(errno);
+    struct stat opened {};
+    if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const ReadableFile refused = RefusedByKind(opened.st_mode);
+        ::close(handle);
+        return refused;
+    }
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags != -1) ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
+    ReadableFile result;
+    result.file = ::fdopen(handle, "rb");
+    if (!result.file) {
+        result = RefusedByError(errno);
+        ::close(handle);
+    }
+    return result;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -107,6 +108,9 @@ int GetTextWidth(const std::string& text, int font);
 // screen's time), so the first texts drawn with them later cost little.
 void PrepareGlyphs(const std::string& text, int font);
 int GetFontHeight(int font);
+// True when the font has a glyph of its own for every character of `text`
+// (false for an invalid font): a Latin face would draw no Japanese at all.
+bool FontCanDraw(int font, const std::string& text);
 
 // ---- input -----------------------------------------------------------------
 // Input is read from the window; in headless mode every read returns zeros
@@ -128,6 +132,7 @@ constexpr int kKeyEscape = 0x01;
 constexpr int kKeyEnter = 0x1C;
 constexpr int kKeySpace = 0x39;
 constexpr int kKeyF1 = 0x3B;
+constexpr int kKeyF2 = 0x3C;
 constexpr int kKeyUp = 0xC8;
 constexpr int kKeyLeft = 0xCB;
 constexpr int kKeyRight = 0xCD;
@@ -232,6 +237,25 @@ public:
 };
 // The machine's own files.
 FileSystem& RealFileSystem();
+
+// Why a file the game reads could not be opened.
+enum class ReadRefusal {
+    kNone,      // opened
+    kMissing,   // nothing stands at the path
+    kFolder,    // a folder stands there
+    kNotAFile,  // a named pipe, a device, a socket or a link to nothing
+    kDenied,    // the file may not be read
+    kFailed,    // anything else (a loop of links, a read error...)
+};
+struct ReadableFile {
+    std::FILE* file = nullptr;  // the caller closes it
+    ReadRefusal refusal = ReadRefusal::kNone;
+    std::string detail;  // what stands there or what failed, for standard error
+};
+// Opens `path` for reading only when it is a regular file (a link to one
+// counts). Anything else is refused without being read from: opening a
+// named pipe would wait for a writer for ever.
+ReadableFile OpenRegularFile(const std::string& path);
 
 // Stops the program at once with "vantor-keep: <why>" on standard error:
 // for a fault in the program itself (a part used before it was set up),

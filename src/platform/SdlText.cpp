@@ -436,4 +436,12 @@ int GetFontHeight(int font) {
     return f ? TTF_FontHeight(f->ttf) : 0;
 }
 
+bool FontCanDraw(int font, const std::string& text) {
+    Font* f = FindFont(font);
+    if (!f) return false;
+    for (char32_t c : Decode(text))
+        if (!TTF_GlyphIsProvided32(f->ttf, static_cast<Uint32>(c))) return false;
+    return true;
+}
+
 }  // namespace platform

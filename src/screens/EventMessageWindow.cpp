@@ -33,9 +33,13 @@ void EventMessageWindow::LayOut() {
     }
 }
 
-void EventMessageWindow::DrawObjects() {
+void EventMessageWindow::UpdateObjects() {
     TakeMessages();
     LayOut();
+    Window::UpdateObjects();
+}
+
+void EventMessageWindow::DrawObjects() {
     Window::DrawObjects();
     for (const auto& row : rows)
         if (row->visible) row->Draw(x, y, width, height);

@@ -1,6 +1,6 @@
-// The event message log in the main screen's left column: it takes the
-// event manager's message entries as it draws, newest on top, keeps the
-// latest 40 and scrolls by one entry per wheel step.
+// The event message log in the main screen's left column: every frame it
+// takes the entries the event manager's message log gained, newest on top,
+// keeps the latest 40 and scrolls by one entry per wheel step.
 #pragma once
 
 #include <deque>
@@ -19,13 +19,16 @@ public:
     static constexpr int kVisibleRows = 17;
 
     void Init() override;
+    // Takes the new entries and lays the rows out.
+    void UpdateObjects() override;
     void DrawObjects() override;
     void OnWheelUp() override;
     void OnWheelDown() override;
     const char* ClassName() const override { return "EventMessageWindow"; }
 
-    // Moves the manager's new entries into the rows (newest first) and drops
-    // the oldest beyond 40. Drawing does it every frame.
+    // Copies the entries the manager's log gained since the last call into
+    // the rows (newest first) and drops the oldest beyond 40. The log keeps
+    // them all.
     void TakeMessages();
     // Places the rows from the scroll offset on; the rows above it and the
     // rows below the window are hidden.

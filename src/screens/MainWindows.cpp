@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "screens/EventMessageWindow.h"
 #include "screens/HelpWindow.h"
+#include "screens/WarHistoryWindow.h"
 #include "sim/Endings.h"
 #include "sim/SaveGame.h"
 #include "ui/CharacterText.h"
@@ -153,6 +154,7 @@ void AddSystemEntries(Window& window) {
         option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
         window.AddObject(std::move(option));
     }
+    AddCentredEntry(window, "戦況の推移", Font18(), 300, 340, 18, std::make_unique<OpenWarHistoryWindowEffect>());
     AddCentredEntry(window, "ヘルプ", Font18(), 300, 370, 18, std::make_unique<OpenHelpWindowEffect>());
     AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
     AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
@@ -208,6 +210,10 @@ void OnGameMainWindow::Init() {
         w.Init();
     }
     ScreenGameUi::Instance().ShowPopUps();
+}
+
+void OnGameMainWindow::UpdateObjects() {
+    for (const auto& child : children) child->UpdateObjects();
 }
 
 void OnGameMainWindow::DrawBack() {

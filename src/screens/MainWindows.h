@@ -44,6 +44,7 @@ class OnGameMainWindow : public MainWindow {
 public:
     ~OnGameMainWindow() override;
     void Init() override;
+    void UpdateObjects() override;
     void DrawBack() override;
     void DrawObjects() override;
     void DrawHover() override;

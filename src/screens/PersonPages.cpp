@@ -306,8 +306,13 @@ void CharacterStateWindowControler::RemoveClosedPages() {
     if (pages.empty()) SceneMng::Get().CloseWindow(this);
 }
 
-void CharacterStateWindowControler::DrawObjects() {
+void CharacterStateWindowControler::UpdateObjects() {
     RemoveClosedPages();
+    Window::UpdateObjects();
+    for (const Page& p : pages) p.window->UpdateObjects();
+}
+
+void CharacterStateWindowControler::DrawObjects() {
     Window::DrawObjects();
     if (current) current->DrawObjects();
 }

@@ -130,6 +130,8 @@ public:
 
     // Makes one of its pages the current page.
     void SetCurrentWindow(Window* page) override;
+    // Lets the pages handed over for closing go.
+    void UpdateObjects() override;
     void DrawObjects() override;
     void DrawHover() override;
     Object* FindHovered() override;
@@ -140,8 +142,8 @@ public:
     void OnRightClick() override;
     const char* ClassName() const override { return "CharacterStateWindowControler"; }
 
-    // Takes a page handed over for closing; it goes at the next draw. False
-    // when the window is not one of its pages.
+    // Takes a page handed over for closing; it goes at the next frame's
+    // update. False when the window is not one of its pages.
     bool AdoptClosedPage(Window* page);
     bool AdoptClosedWindow(Window* window) override { return AdoptClosedPage(window); }
 

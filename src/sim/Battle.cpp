@@ -174,8 +174,8 @@ void BattleMng::Count(bool walkover) const {
     if (walkover) return;
     tally.kingdomDamage += kingdomDamage;
     tally.demonDamage += demonDamage;
-    tally.kingdomRegimentBattles += static_cast<long>(kingdom.size());
-    tally.demonRegimentBattles += static_cast<long>(demon.size());
+    tally.kingdomRegimentBattles += static_cast<std::int32_t>(kingdom.size());
+    tally.demonRegimentBattles += static_cast<std::int32_t>(demon.size());
 }
 
 BattleMng& BattleMng::Of(int scale) {

@@ -90,6 +90,7 @@ void EventMng::RunFrame() {
     if (world.subTick >= GameSetting::Get().gameSpeed) {
         world.subTick = 0;
         world.AdvanceDay();
+        GameState::Current().history.NewDay();
     }
     switch (world.subTick) {
         case 0: SortIncoming(); break;

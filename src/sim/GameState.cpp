@@ -32,10 +32,12 @@ public:
 };
 
 SimulationNotices g_notices;
+// The serial of the last game made.
+std::uint64_t g_lastSerial = 0;
 
 }  // namespace
 
-GameState::GameState() { world.notices = &g_notices; }
+GameState::GameState() : serial(++g_lastSerial) { world.notices = &g_notices; }
 GameState::~GameState() = default;
 
 GameState& GameState::Current() {
@@ -43,7 +45,6 @@ GameState& GameState::Current() {
     return *InPlay();
 }
 
-WarTally& CurrentWarTally() { return GameState::Current().warTally; }
 HouseholdTally& CurrentHouseholdTally() { return GameState::Current().household; }
 
 GameState& GameState::StartFresh() {

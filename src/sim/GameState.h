@@ -1,12 +1,13 @@
 // One game: its world records, its scheduled events, the choices waiting for
 // the screen, the ending it reached, the battle managers' working lists and
-// the tallies of its war and of the player's household.
+// the history of its course and the tally of the player's household.
 // A new game or a load replaces the game in play with a fresh one, so no
 // record of the old game can be missed; the records' Get() reach the one in
 // play. Outside it stay what is chosen before a game or read once per
 // process: the game settings, the data lists, the portraits and the screens.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,8 @@
 #include "sim/Choices.h"
 #include "sim/Endings.h"
 #include "sim/EventMng.h"
+#include "sim/History.h"
 #include "sim/HouseholdTally.h"
-#include "sim/WarTally.h"
 #include "world/GameWorld.h"
 
 class GameState {
@@ -42,6 +43,9 @@ public:
     // the one in play.
     static void PutBack(std::unique_ptr<GameState> old);
 
+    // Tells the games of one run apart: each game put in play, new or
+    // loaded, has a number of its own, never handed out again.
+    const std::uint64_t serial;
     // Declared first: the events and choices below point into it.
     GameWorld world;
     EventMng events;
@@ -50,6 +54,6 @@ public:
     BattleMng smallBattle{kBattleSmall};
     BattleMng mediumBattle{kBattleMedium};
     BattleMng largeBattle{kBattleLarge};
-    WarTally warTally;
+    History history;
     HouseholdTally household;
 };

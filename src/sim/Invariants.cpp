@@ -9,6 +9,8 @@
 #include "sim/RegimentCommands.h"
 #include "sim/EventMng.h"
 #include "sim/FrontUpkeepEvents.h"
+#include "sim/GameState.h"
+#include "sim/History.h"
 #include "world/CentralOrgan.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"
@@ -31,6 +33,12 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 std::string InvariantChecker::Check() {
+    // Another game's counters say nothing about this one's people, who may
+    // bear the same ids.
+    if (const std::uint64_t inPlay = GameState::Current().serial; inPlay != watched_) {
+        knowledge_.clear();
+        watched_ = inPlay;
+    }
     // In this order: the realm's checks use the people found by id.
     std::string problem;
     if (!(problem = CheckNumbers()).empty())
@@ -41,10 +49,14 @@ std::string InvariantChecker::Check() {
         lastArea_ = Area::kEvents;
     else if (!(problem = CheckRealm()).empty())
         lastArea_ = Area::kRealm;
+    else if (!(problem = CheckHistory()).empty())
+        lastArea_ = Area::kHistory;
     else
         lastArea_ = Area::kNone;
     return problem;
 }
+
+std::string InvariantChecker::CheckHistory() const { return History::Get().Problem(WorldState::Get().day); }
 
 std::string InvariantChecker::CheckNumbers() const {
     const FinanceState& f = FinanceState::Get();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,10 +14,12 @@
 class InvariantChecker {
 public:
     // Which records the first broken invariant is about.
-    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm };
+    enum class Area { kNone, kNumbers, kPeople, kEvents, kRealm, kHistory };
 
-    // Checks the whole world. Returns an empty string when all holds, else
-    // a description of the first broken invariant.
+    // Checks the whole world of the game in play. Returns an empty string
+    // when all holds, else a description of the first broken invariant.
+    // What it remembers belongs to the game it watched: another game put in
+    // play (a new game, a load) starts its memory afresh.
     std::string Check();
     // The records of the last broken invariant found; kNone when all held.
     Area LastArea() const { return lastArea_; }
@@ -27,7 +30,10 @@ private:
     std::string CheckFamily() const;
     std::string CheckEvents() const;
     std::string CheckRealm() const;
+    std::string CheckHistory() const;
 
+    // The game the memory below is about (GameState::serial); 0 for none.
+    std::uint64_t watched_ = 0;
     // Knowledge counters seen at the last check, by character id: they may
     // only grow.
     std::unordered_map<int, std::array<int, kKnowledgeCount>> knowledge_;

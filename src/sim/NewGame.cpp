@@ -7,6 +7,7 @@
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "sim/GameUi.h"
+#include "sim/History.h"
 #include "sim/SaveGame.h"
 #include "platform/Platform.h"
 #include "world/CentralOrgan.h"
@@ -57,6 +58,7 @@ void BuildNewWorld() {
     WorldState& world = WorldState::Get();
     world.RebuildDateText();
     world.running = false;
+    History::Get().Begin();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "sim/GameUi.h"
+#include "sim/History.h"
 #include "sim/Invariants.h"
 #include "sim/NewGame.h"
 #include "sim/Reports.h"
@@ -70,6 +71,7 @@ std::string InvariantPart(InvariantChecker::Area area) {
         case InvariantChecker::Area::kNumbers: return "財政";
         case InvariantChecker::Area::kPeople: return "人物";
         case InvariantChecker::Area::kEvents: return "イベント";
+        case InvariantChecker::Area::kHistory: return "戦況の記録";
         case InvariantChecker::Area::kRealm:
         case InvariantChecker::Area::kNone: break;
     }
@@ -119,6 +121,7 @@ bool SaveGame(platform::FileSystem& files) {
     WriteDemonRealm(out);
     Save(out, FairyKingdomState::Get());
     EventMng::Get().Write(out);
+    History::Get().WriteBlock(out);
     // The slot's file may lie in a folder of the player's own that the
     // first save makes.
     const std::string file = SaveFileLocation(path);
@@ -151,7 +154,13 @@ bool LoadGame(LoadFailure& failure) {
     const std::string path = GameSetting::Get().saveFilePath;
     const std::string file = SaveFileLocation(path);
     BinaryReader in(file);
-    if (!in.IsOpen()) return false;
+    if (!in.IsOpen()) {
+        if (in.Refusal() != platform::ReadRefusal::kMissing) {
+            failure.refusal = in.Refusal();
+            failure.detail = file + ": " + in.OpenProblem();
+        }
+        return false;
+    }
 
     GameSetting& settings = GameSetting::Get();
     const GameSetting settingsBefore = settings;
@@ -203,11 +212,25 @@ bool LoadGame(LoadFailure& failure) {
     part("魔王領", [&] { ReadDemonRealm(in); });
     part("妖精王国", [&] { Load(in, FairyKingdomState::Get()); });
     part("イベント", [&] { EventMng::Get().Read(in); });
+    // The history follows the events, or nothing does (an older file).
+    // Anything else there means the events were read wrong or the file was
+    // tampered with; a history block that cannot be read only costs the
+    // history.
+    History::BlockStatus history = History::BlockStatus::kNone;
+    std::string historyProblem;
+    part("イベント", [&] {
+        if (!in.Good()) return std::string();
+        history = History::Get().ReadBlock(in.ReadRest(), world.day, historyProblem);
+        return history == History::BlockStatus::kForeign ? historyProblem : std::string();
+    });
     part("部隊と技術", [&] {
         std::string problem = CheckRegimentsEquipped();
         if (problem.empty()) RefreshRealmAfterLoad();
         return problem;
     });
+    // Without a history of its own the game's starts on the loaded day,
+    // from the world as refreshed.
+    if (failure.part.empty() && history != History::BlockStatus::kSound) History::Get().Begin();
     if (failure.part.empty()) {
         InvariantChecker invariants;
         if (std::string problem = invariants.Check(); !problem.empty()) {
@@ -225,6 +248,9 @@ bool LoadGame(LoadFailure& failure) {
         return false;
     }
     before.reset();
+    if (history == History::BlockStatus::kDamaged)
+        std::cerr << "vantor-keep: " << path << ": " << historyProblem << "; the history is dropped and starts again on "
+                  << WorldState::FormatDate(world.day, true) << '\n';
 
     // Later saves go back where this one came from, whatever path the file
     // names: a path read from a file could name a data list, a folder
@@ -244,9 +270,13 @@ bool LoadGame(std::string& problem) {
 
 SaveSlotSummary ReadSaveSlotSummary(const std::string& path) {
     SaveSlotSummary summary;
-    BinaryReader in(SaveFileLocation(path));
-    if (!in.IsOpen()) return summary;
-    summary.present = true;
+    const std::string file = SaveFileLocation(path);
+    BinaryReader in(file);
+    summary.present = in.Refusal() != platform::ReadRefusal::kMissing;
+    if (!in.IsOpen()) {
+        if (summary.present) std::cerr << "vantor-keep: cannot read " << file << ": " << in.OpenProblem() << '\n';
+        return summary;
+    }
     GameSetting settings;
     settings.Read(in);
     in.ReadInt();  // the first copy of the day counter; the second one counts
@@ -263,6 +293,14 @@ std::optional<std::string> g_slotBeforeLoad;
 }  // namespace
 
 std::string DamageText(const LoadFailure& failure) {
+    switch (failure.refusal) {
+        case platform::ReadRefusal::kNone:
+        case platform::ReadRefusal::kMissing: break;
+        case platform::ReadRefusal::kFolder: return "セーブファイルの場所にフォルダがあります。";
+        case platform::ReadRefusal::kNotAFile: return "セーブファイルの場所にあるものはファイルではありません。";
+        case platform::ReadRefusal::kDenied: return "ファイルを読む権限がありません。";
+        case platform::ReadRefusal::kFailed: return "ファイルを開けませんでした。";
+    }
     if (failure.empty) return "ファイルが空です。";
     if (failure.endedEarly) return "ファイルが" + failure.part + "のデータの途中で切れています。";
     return failure.part + "のデータが壊れています。";
@@ -281,7 +319,7 @@ bool LoadRequestedGame(std::string& notice) {
     const std::optional<std::string> before = std::exchange(g_slotBeforeLoad, std::nullopt);
     if (loaded) return true;
     if (before) GameSetting::Get().saveFilePath = *before;
-    if (failure.part.empty()) {
+    if (failure.part.empty() && failure.refusal == platform::ReadRefusal::kNone) {
         notice = SlotName(path) + "にセーブデータがありません。";
         return false;
     }

@@ -22,12 +22,15 @@ void RemoveStaleSaveFiles(platform::FileSystem& files = platform::RealFileSystem
 
 // Why a load was refused: the part of the file found damaged, as the
 // player is told of it ("人物", "イベント", ...), and the technical detail
-// for standard error. The part is empty when there was no file to read.
+// for standard error. The part is empty when there was no file to read:
+// nothing in the slot's place (no detail then), or something that cannot
+// be read (`refusal` says why).
 struct LoadFailure {
     std::string part;
     std::string detail;
     bool endedEarly = false;  // the file ends inside that part
     bool empty = false;       // the file holds nothing at all
+    platform::ReadRefusal refusal = platform::ReadRefusal::kNone;
 };
 
 // Reads the file the settings name into a fresh world. Every value is
@@ -44,9 +47,12 @@ bool LoadGame(std::string& problem);
 std::string DamageText(const LoadFailure& failure);
 
 // What the title shows of a save slot, read from the start of its file
-// only: the settings and the date come first.
+// only: the settings and the date come first. Anything standing in the
+// slot's place is present; what cannot be read (a file the player may not
+// read, a folder, a named pipe) is not readable, and the reason goes to
+// standard error.
 struct SaveSlotSummary {
-    bool present = false;   // a file is there
+    bool present = false;   // something stands in the slot's place
     bool readable = false;  // its settings and its date could be read
     std::uint32_t day = 0;  // the day counter it was saved on
 };

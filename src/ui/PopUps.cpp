@@ -335,18 +335,30 @@ SelectOrderWindow::SelectOrderWindow() {
 
 bool SelectOrderWindow::IsOpen() const { return SceneMng::Get().modalWindow == this; }
 
-void SelectOrderWindow::DrawBack() {
-    SceneMng& scenes = SceneMng::Get();
-    // The menu belongs to the game scene; a scene change must not leave it
-    // taking every click on the next screen.
-    if (WorldState::Get().timeStop > 0 || scenes.currentSceneId != kSceneInGame) {
-        // The scene manager is in the middle of drawing this window, so the
-        // modal window is let go at the end of the frame; emptied now, it
-        // draws and takes nothing meanwhile.
+namespace {
+
+// The menu belongs to the game scene, and a choice holding time refuses its
+// clicks; a scene change must not leave it taking every click on the next
+// screen.
+bool MenuUnusable() {
+    return WorldState::Get().timeStop > 0 || SceneMng::Get().currentSceneId != kSceneInGame;
+}
+
+}  // namespace
+
+void SelectOrderWindow::UpdateObjects() {
+    if (IsOpen() && MenuUnusable()) {
+        // The modal slot is let go at the end of the frame, as every close
+        // is; emptied now, the menu draws and takes nothing meanwhile.
         ClearObjects();
-        scenes.RequestCloseMenu();
+        SceneMng::Get().RequestCloseMenu();
         return;
     }
+    Window::UpdateObjects();
+}
+
+void SelectOrderWindow::DrawBack() {
+    if (MenuUnusable()) return;
     DrawStandardFrame(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
                       static_cast<int>(y + height), platform::MakeColor(0, 0, 0));
 }

@@ -171,7 +171,10 @@ public:
     // The one order menu, created on first use.
     static SelectOrderWindow& Get();
 
-    // Closes itself at once, drawing nothing, when a choice holds time.
+    // Lets go of the modal slot when a choice holds time (the menu cannot be
+    // used then) or the game screen is gone.
+    void UpdateObjects() override;
+    // Draws nothing once its update has let it go.
     void DrawBack() override;
     // Sizes itself to its entries and goes beside the anchor.
     void Layout(double anchorX, double anchorY, double anchorWidth) override;

@@ -17,12 +17,14 @@ RefusalNoticeObj::RefusalNoticeObj() {
     color0 = Colors().red;
 }
 
-void RefusalNoticeObj::Draw(double wx, double wy, double, double) {
-    if (framesLeft <= 0) {
+void RefusalNoticeObj::Update() {
+    if (framesLeft <= 0)
         visible = false;
-        return;
-    }
-    --framesLeft;
+    else
+        --framesLeft;
+}
+
+void RefusalNoticeObj::Draw(double wx, double wy, double, double) {
     const int left = static_cast<int>(wx + x), top = static_cast<int>(wy + y);
     DrawStandardFrame(left, top, left + static_cast<int>(width), top + kHeight, platform::MakeColor(0, 0, 0));
     platform::DrawString(left + kPadding, top + (kHeight - platform::GetFontHeight(font)) / 2, label, color0, font);

@@ -1,6 +1,6 @@
 // A short notice beside an order entry whose click was refused, so the
 // player sees why nothing happened: "発言力が足りません". It shows for a
-// second and a half of drawing and never takes the mouse.
+// second and a half and never takes the mouse.
 #pragma once
 
 #include <string>
@@ -13,7 +13,9 @@ class RefusalNoticeObj : public Object {
 public:
     static constexpr int kFrames = 90;
     RefusalNoticeObj();
-    // A framed line of text; hides itself once its frames are drawn.
+    // Counts its frames down and hides itself once they are over.
+    void Update() override;
+    // A framed line of text.
     void Draw(double wx, double wy, double ww, double wh) override;
     int framesLeft = kFrames;
 };

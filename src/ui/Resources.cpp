@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/Platform.h"
+#include "world/GameExit.h"
 
 namespace {
 
@@ -100,15 +101,16 @@ void InstallFonts() {
     g_faceName.clear();
 
     const std::string file = PickFontFile(platform::FindFiles(kFontFolder, "*"));
+    const std::string path = file.empty() ? std::string() : std::string(kFontFolder) + "/" + file;
+    bool refused = false;
     if (!file.empty()) {
-        const std::string path = std::string(kFontFolder) + "/" + file;
         const std::string face = FaceNameForFontFile(file);
         if (platform::RegisterFontFile(path, face)) {
             g_registeredFontPath = path;
             g_faceName = face;
         } else {
             // Nothing is registered, so nothing is removed at shutdown.
-            platform::ShowMessageBox("読み込み失敗");
+            refused = true;
         }
     }
 
@@ -117,9 +119,27 @@ void InstallFonts() {
     g_fonts.size18 = platform::CreateFont(g_faceName, 18);
     g_fonts.size24 = platform::CreateFont(g_faceName, 24);
     g_fonts.size32 = platform::CreateFont(g_faceName, 32);
-    if (g_fonts.size14 == platform::kInvalidHandle)
-        std::cerr << "vantor-keep: no usable font: put a font file into " << g_startDirectory << "/"
-                  << kFontFolder << " or install a Japanese font; texts will not be drawn\n";
+
+    // Every screen speaks Japanese: without kana and kanji the title would
+    // be a black screen and a game could not be read. One font made is as
+    // good as all five (the same face).
+    if (!platform::FontCanDraw(g_fonts.size14, "王国歴あア")) {
+        std::string told, why;
+        if (file.empty()) {
+            told = std::string(kFontFolder) + "にフォントがありません。";
+            why = std::string("no font file in ") + kFontFolder;
+        } else if (refused) {
+            told = path + "を読み込めません。";
+            why = path + " cannot be read as a font";
+        } else {
+            told = path + "では日本語を表示できません。";
+            why = path + " has no Japanese characters";
+        }
+        platform::ShowMessageBox(told);
+        GameExit::Quit(kExitFontFile, why + ", and the system has no Japanese font to use instead");
+    } else if (refused) {
+        platform::ShowMessageBox("読み込み失敗");
+    }
 
     platform::SetCurrentDir(g_startDirectory);
 }

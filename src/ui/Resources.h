@@ -37,6 +37,9 @@ struct FontTable {
 // Registers the game's font file (first *.ttc, else *.ttf, else *.otf in
 // data/font under the current directory, which must be the start directory)
 // and makes the five fonts. Remembers that directory as the start directory.
+// When neither that file nor a font of the system can draw Japanese, the
+// player is told (the message names the file) and the game stops with
+// kExitFontFile.
 void InstallFonts();
 // Loads the glyphs nearly every game screen draws in the 12- and 14-point
 // fonts (kana, Latin letters and digits, punctuation and the kanji the game's

@@ -75,6 +75,16 @@ void SceneMng::CloseWindow(Window* window) {
         closeList.push_back(window);
 }
 
+bool SceneMng::CloseWindows(const char* className) {
+    bool closed = false;
+    for (const auto& w : windows)
+        if (std::strcmp(w->ClassName(), className) == 0) {
+            CloseWindow(w.get());
+            closed = true;
+        }
+    return closed;
+}
+
 void SceneMng::Quit(int code) { GameExit::Quit(code); }
 
 void SceneMng::DispatchInput() {
@@ -141,16 +151,12 @@ void SceneMng::DispatchInput() {
 
     if (!preparing && in.KeyReleased(platform::kKeyEscape)) {
         // Escape puts away what is in front first: an open order menu, then
-        // the help, and the reports only with the next press.
-        if (modalWindow) {
+        // the help, then the chart of the war's course, and the reports only
+        // with the next press.
+        if (modalWindow)
             RequestCloseMenu();
-        } else if (CountWindows("HelpWindow") > 0) {
-            for (const auto& w : windows)
-                if (std::strcmp(w->ClassName(), "HelpWindow") == 0) CloseWindow(w.get());
-        } else {
-            for (const auto& w : windows)
-                if (std::strcmp(w->ClassName(), "ReportPopUpWindow") == 0) CloseWindow(w.get());
-        }
+        else if (!CloseWindows("HelpWindow") && !CloseWindows("WarHistoryWindow"))
+            CloseWindows("ReportPopUpWindow");
         if (currentSceneId == kSceneEnding) requestedSceneId = kSceneTitle;
     }
 
@@ -160,20 +166,24 @@ void SceneMng::DispatchInput() {
     }
 }
 
+void SceneMng::UpdateWindows() {
+    // By index: an update may ask for a window to be closed, never destroy
+    // one, but it may open one.
+    for (size_t i = 0; i < windows.size(); ++i) windows[i]->UpdateObjects();
+    if (modalWindow) modalWindow->UpdateObjects();
+}
+
 void SceneMng::DrawWindows() {
     for (const auto& w : windows) {
         w->DrawBack();
         w->DrawObjects();
     }
-    // The order menu may let go of the modal slot while it draws (a choice
-    // has opened); it is still drawn through this frame.
-    Window* modal = modalWindow;
-    if (modal) {
-        modal->DrawBack();
-        modal->DrawObjects();
+    if (modalWindow) {
+        modalWindow->DrawBack();
+        modalWindow->DrawObjects();
     }
     for (const auto& w : windows) w->DrawHover();
-    if (modal && modalWindow == modal) modal->DrawHover();
+    if (modalWindow) modalWindow->DrawHover();
 }
 
 void SceneMng::ForgetObject(const Object* object) {

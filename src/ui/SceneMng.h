@@ -43,6 +43,8 @@ public:
     // Appends a window that the caller places and fills itself.
     Window* AppendWindow(std::unique_ptr<Window> window);
     void CloseWindow(Window* window);
+    // Closes every window of the class; false when there was none.
+    bool CloseWindows(const char* className);
     void SetModal(Window* window) { modalWindow = window; }
     void RequestCloseMenu() { closeMenuRequest = true; }
     void RequestRefresh() { refreshRequest = true; }
@@ -50,6 +52,12 @@ public:
 
     // Frame steps, in the order the loop runs them.
     void DispatchInput();
+    // Every window's own work of the frame (UpdateObjects), after the
+    // scene's update and whether or not the frame is then drawn: what the
+    // next frame's input meets never depends on the painting.
+    void UpdateWindows();
+    // Only paints: drawing leaves every window, widget and record as it
+    // found them.
     void DrawWindows();
     void EndOfFrame();
     void SwitchSceneIfRequested();

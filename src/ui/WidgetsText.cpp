@@ -139,10 +139,7 @@ std::string ShowNowLoadingObj::TextAt(const std::string& label, long counter) {
 
 std::string ShowNowLoadingObj::Shown(double) const { return TextAt(label, counter); }
 
-void ShowNowLoadingObj::Draw(double wx, double wy, double ww, double wh) {
-    ShowStringObj::Draw(wx, wy, ww, wh);
-    ++counter;
-}
+void ShowNowLoadingObj::Update() { ++counter; }
 
 EventWindowObj::EventWindowObj(std::string text, std::uint32_t stamp) : message(std::move(text)), day(stamp) {
     x = 5;

@@ -132,13 +132,13 @@ public:
     int ShownColor() const override;
 };
 
-// The label followed by one, two or three dots, changing every 60 draws.
+// The label followed by one, two or three dots, changing every 60 frames.
 class ShowNowLoadingObj : public ShowStringObj {
 public:
-    // Draws the text of the counter as it is, then counts the draw.
-    void Draw(double wx, double wy, double ww, double wh) override;
+    // Counts the frame.
+    void Update() override;
     std::string Shown(double ww) const override;
-    // The text of the draw made with the counter at `counter`.
+    // The text shown with the counter at `counter`.
     static std::string TextAt(const std::string& label, long counter);
     long counter = 0;
 };

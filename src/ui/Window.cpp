@@ -64,7 +64,7 @@ void Window::DrawHover() {
 }
 
 void Window::UpdateObjects() {
-    for (const auto& o : objects) o->Update();
+    for (size_t i = 0; i < objects.size(); ++i) objects[i]->Update();
 }
 
 // The hovered object is always what this window's FindHovered answered for

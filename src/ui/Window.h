@@ -41,7 +41,9 @@ public:
     virtual void SetRegion(RegionOrgan*) {}
     // Builds the window's widgets (empties the list first).
     virtual void Init() {}
-    // Runs every widget's Update; no frame step calls it.
+    // The window's own work of each frame, before it is drawn (if it is):
+    // the scene manager calls it once a frame for every window. The base
+    // runs every widget's Update.
     virtual void UpdateObjects();
     virtual void OnLeftClick();
     virtual void OnRightClick();

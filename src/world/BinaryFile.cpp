@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/TextCodec.h"
@@ -39,24 +40,38 @@ void BinaryWriter::WriteString(const std::string& utf8) {
     WriteRaw(bytes.data(), bytes.size());
 }
 
-BinaryReader::BinaryReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+BinaryReader::BinaryReader(const std::string& path) {
+    platform::ReadableFile opened = platform::OpenRegularFile(path);
+    file_ = opened.file;
+    refusal_ = opened.refusal;
+    openProblem_ = std::move(opened.detail);
+}
+
+BinaryReader::BinaryReader(FromBytes, std::string bytes) : inMemory_(true), bytes_(std::move(bytes)) {}
 
 BinaryReader::~BinaryReader() {
     if (file_) std::fclose(file_);
 }
 
 bool BinaryReader::ReadRaw(void* data, size_t size) {
-    if (!file_ || !good_) {
+    if (!IsOpen() || !good_) {
         std::memset(data, 0, size);
         return false;
     }
-    if (std::fread(data, 1, size, file_) != size) {
-        Fail("it ends early");
-        endedEarly_ = true;
-        std::memset(data, 0, size);
-        return false;
+    if (inMemory_) {
+        if (bytes_.size() - position_ >= size) {
+            std::memcpy(data, bytes_.data() + position_, size);
+            position_ += size;
+            return true;
+        }
+        position_ = bytes_.size();
+    } else if (std::fread(data, 1, size, file_) == size) {
+        return true;
     }
-    return true;
+    Fail("it ends early");
+    endedEarly_ = true;
+    std::memset(data, 0, size);
+    return false;
 }
 
 std::int32_t BinaryReader::ReadInt() {
@@ -92,6 +107,30 @@ std::int32_t BinaryReader::ReadCount(std::int32_t limit) {
         return 0;
     }
     return good_ ? n : 0;
+}
+
+std::string BinaryReader::ReadRest() {
+    if (!Good()) return {};
+    if (inMemory_) {
+        std::string rest = bytes_.substr(position_);
+        position_ = bytes_.size();
+        return rest;
+    }
+    std::string rest;
+    char buffer[1 << 16];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) rest.append(buffer, n);
+    if (std::ferror(file_)) Fail("it cannot be read to its end");
+    return rest;
+}
+
+bool BinaryReader::AtEnd() {
+    if (!Good()) return false;
+    if (inMemory_) return position_ == bytes_.size();
+    const int c = std::fgetc(file_);
+    if (c == EOF) return true;
+    std::ungetc(c, file_);
+    return false;
 }
 
 void BinaryReader::Fail(const std::string& why) {

@@ -1,7 +1,11 @@
 #include "world/DataLists.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -39,10 +43,59 @@ std::string TrimBlanks(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-int ToInt(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
-double ToReal(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+// A whole number, blanks around it allowed, that an int holds.
+bool ParseInt(const std::string& text, int& value) {
+    const std::string s = TrimBlanks(text);
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// A finite decimal number, blanks around it allowed.
+bool ParseReal(const std::string& text, double& value) {
+    const std::string s = TrimBlanks(text);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+constexpr size_t kSpecColumns = 12;
+constexpr const char* kSpecColumnNames[kSpecColumns] = {"番号", "名称", "等級", "白兵", "射撃", "法撃",
+                                                       "機動", "防御", "露出", "後方重み", "展開規則", "展開閾値"};
+
+// Reads one row of the table; empty when it has the table's shape, else
+// what is wrong with it.
+std::string ReadSpecRow(const std::string& line, RegimentSpecRow& row) {
+    const auto fields = SplitCommas(line);
+    if (fields.size() != kSpecColumns)
+        return std::to_string(fields.size()) + " columns instead of " + std::to_string(kSpecColumns);
+    row.name = fields[1];
+    if (TrimBlanks(row.name).empty()) return "no name (NONE keeps the regiment's own)";
+    int* const ints[] = {&row.reserved, &row.melee,          &row.shooting,       &row.magic,
+                         &row.mobility, &row.defenceRate};
+    for (size_t i = 0; i < std::size(ints); ++i)
+        if (!ParseInt(fields[2 + i], *ints[i])) return std::string(kSpecColumnNames[2 + i]) + " is not a whole number";
+    if (!ParseReal(fields[8], row.exposure)) return std::string(kSpecColumnNames[8]) + " is not a number";
+    if (!ParseReal(fields[9], row.rearWeight)) return std::string(kSpecColumnNames[9]) + " is not a number";
+    if (!ParseInt(fields[10], row.deploymentRule)) return std::string(kSpecColumnNames[10]) + " is not a whole number";
+    if (!ParseInt(fields[11], row.deploymentThreshold))
+        return std::string(kSpecColumnNames[11]) + " is not a whole number";
+    return {};
+}
 
 int SexIndex(int sex) { return sex == 2 ? 1 : 0; }
+
+// The given-name list of one of the first five groups, men (0) or women (1).
+std::string GivenNameFile(int group, int sexIndex) {
+    return std::string("data/list/") + kGivenPrefixes[group] + "firstname" + (sexIndex ? "F" : "M") + ".csv";
+}
 
 }  // namespace
 
@@ -126,13 +179,10 @@ bool NameLists::Load(const std::string& base) {
         return false;
     }
 
-    for (int group = 0; group < 5; ++group) {
-        for (int sexIndex = 0; sexIndex < 2; ++sexIndex) {
-            const std::string file =
-                std::string("data/list/") + kGivenPrefixes[group] + "firstname" + (sexIndex ? "F" : "M") + ".csv";
-            ReadListFile(Under(base, file), given_[static_cast<size_t>(group)][static_cast<size_t>(sexIndex)]);
-        }
-    }
+    for (int group = 0; group < 5; ++group)
+        for (int sexIndex = 0; sexIndex < 2; ++sexIndex)
+            ReadListFile(Under(base, GivenNameFile(group, sexIndex)),
+                         given_[static_cast<size_t>(group)][static_cast<size_t>(sexIndex)]);
 
     ReadListFile(Under(base, kMonsterFile), lines);
     if (lines.size() < leaders_.size()) {
@@ -153,8 +203,15 @@ std::string NameLists::DrawGivenName(int group, int sex) const {
     const std::vector<std::string>* list = nullptr;
     if (group >= 0 && group < kNamingGroupCount) list = &given_[static_cast<size_t>(group)][static_cast<size_t>(SexIndex(sex))];
     if (!list || list->empty()) {
-        GameExit::Quit(10, "no given name for naming group " + std::to_string(group) + " and sex " +
-                               std::to_string(sex));
+        // Told once: a new world asks for many names before the frame ends.
+        if (!GameExit::Get().quit) {
+            const bool hasFile = group >= 0 && group < static_cast<int>(std::size(kGivenPrefixes));
+            const std::string file = hasFile ? GivenNameFile(group, SexIndex(sex)) : kFamilyFile;
+            platform::ShowMessageBox(file + (hasFile ? "に名前がありません。" : "にエラーがあります。"));
+            GameExit::Quit(kExitGivenNameList, hasFile ? file + " holds no given name"
+                                                       : file + ": an origin key of naming group " +
+                                                             std::to_string(group) + ", which has no given names");
+        }
         return "";
     }
     return (*list)[static_cast<size_t>(platform::Draw(static_cast<int>(list->size()) - 1))];
@@ -176,25 +233,29 @@ bool RegimentSpecTable::Load(const std::string& base) {
         GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " cannot be opened");
         return false;
     }
-    for (size_t i = 1; i < lines.size() && rowsRead_ < kRowCount; ++i) {
-        auto fields = SplitCommas(lines[i]);
-        fields.resize(12);
-        RegimentSpecRow& row = rows_[static_cast<size_t>(rowsRead_++)];
-        row.name = fields[1];
-        row.reserved = ToInt(fields[2]);
-        row.melee = ToInt(fields[3]);
-        row.shooting = ToInt(fields[4]);
-        row.magic = ToInt(fields[5]);
-        row.mobility = ToInt(fields[6]);
-        row.defenceRate = ToInt(fields[7]);
-        row.exposure = ToReal(fields[8]);
-        row.rearWeight = ToReal(fields[9]);
-        row.deploymentRule = ToInt(fields[10]);
-        row.deploymentThreshold = ToInt(fields[11]);
-    }
-    if (rowsRead_ == 0) {
+    if (lines.size() < 2) {
         platform::ShowMessageBox(std::string(kSpecFile) + "に連隊の諸元がありません。");
         GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " holds no rows");
+        return false;
+    }
+    // Every row is used: rows 0-27 equip the kingdom's four classes at the
+    // seven technology levels, rows 28-51 are the Demon fronts' regiments.
+    // A row of the wrong shape would make regiments without a name that
+    // fight at nothing.
+    std::string problem;
+    for (size_t i = 1; i < lines.size() && rowsRead_ < kRowCount && problem.empty(); ++i) {
+        if (std::string wrong = ReadSpecRow(lines[i], rows_[static_cast<size_t>(rowsRead_)]); !wrong.empty())
+            problem = "line " + std::to_string(i + 1) + ": " + wrong;
+        else
+            ++rowsRead_;
+    }
+    if (problem.empty() && rowsRead_ < kRowCount)
+        problem = "holds " + std::to_string(rowsRead_) + " rows of the " + std::to_string(kRowCount) + " the game uses";
+    if (!problem.empty()) {
+        rows_ = {};
+        rowsRead_ = 0;
+        platform::ShowMessageBox(std::string(kSpecFile) + "にエラーがあります。");
+        GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + ": " + problem);
         return false;
     }
     return true;

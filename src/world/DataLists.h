@@ -42,7 +42,9 @@ public:
     // (Load has already stopped the game then).
     FamilyName DrawFamilyName() const;
     // Picks a given name of the group and sex; an empty list stops the game
-    // with exit code 10 and gives "".
+    // with exit code 10, naming the list's file in a message box (the
+    // family-name list when the group has no file: its origin key leads
+    // nowhere), and gives "".
     std::string DrawGivenName(int group, int sex) const;
     // Demon King, King of dragons, Count of the dead, Chief of the beastmen,
     // Fairy King.
@@ -82,9 +84,11 @@ public:
     static constexpr int kRowCount = 52;
     static RegimentSpecTable& Get();
 
-    // Reads data/list/regimentspec.csv: a header line, then up to 52 rows.
-    // Rows the file does not reach stay empty. A file that cannot be opened
-    // or holds no row ends the game in order with its exit code; false then.
+    // Reads data/list/regimentspec.csv: a header line, then the 52 rows the
+    // game uses (lines past them are not read). A file that cannot be
+    // opened, or whose rows are fewer or not of the table's shape (twelve
+    // columns, a name, numbers in the ten value columns), ends the game in
+    // order with its exit code and keeps no row; false then.
     bool Load(const std::string& base = {});
     // Row by index; an index outside the table gives an empty row.
     const RegimentSpecRow& Row(int index) const;

@@ -8,11 +8,13 @@
 
 // A data file the game cannot do without is missing or broken: the player
 // is told which, and the exit code says it to a script. The world's own
-// codes are 1-7 and 10, the title's exit entry 11.
+// codes are 1-7, the title's exit entry 11.
+constexpr int kExitGivenNameList = 10;  // empty when a name is needed
 constexpr int kExitFamilyNameList = 12;
 constexpr int kExitMonsterNameList = 13;
 constexpr int kExitPortraitFolder = 14;
 constexpr int kExitRegimentSpecTable = 15;
+constexpr int kExitFontFile = 16;  // no font that can draw the game's texts
 
 struct GameExit {
     bool quit = false;

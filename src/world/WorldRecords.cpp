@@ -87,6 +87,10 @@ int MarshalState::ChildCount() const {
                                           [](const Tie& t) { return t.kind == kChild; }));
 }
 
+bool MarshalState::HasSpouse() const {
+    return std::any_of(relations.begin(), relations.end(), [](const Tie& t) { return t.kind == kSpouse; });
+}
+
 Character* MarshalState::Spouse() const {
     for (const Tie& t : relations)
         if (t.kind == kSpouse) return WorldState::Get().FindAnyCharacter(t.id);

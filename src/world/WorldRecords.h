@@ -29,6 +29,7 @@ struct MarshalState {
     bool IsChild(const Character* c) const;
     int FamilyKind(const Character* c) const;             // kind of the level-3 entry, else 0
     int ChildCount() const;
+    bool HasSpouse() const;
     Character* Spouse() const;
     void RemovePersonalRelation(const Character* c);
     void RemoveSpouse();

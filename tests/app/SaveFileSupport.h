@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,16 @@
 namespace save_test {
 
 namespace fs = std::filesystem;
+
+// Where the history block starts in a file the game wrote (its head says
+// how long the rest is); npos when the file has none.
+inline size_t BlockStart(const std::string& bytes) {
+    const size_t at = bytes.rfind("HIST");
+    if (at == std::string::npos || bytes.size() - at < 16) return std::string::npos;
+    std::int32_t length = 0;
+    std::memcpy(&length, bytes.data() + at + 8, 4);
+    return at + 16 + static_cast<size_t>(length) == bytes.size() ? at : std::string::npos;
+}
 
 class SavedGameTest : public ui_test::GameDriverTest {
 protected:

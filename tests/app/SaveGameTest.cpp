@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "screens/SettingEffects.h"
 #include "sim/Choices.h"
+#include "sim/GameState.h"
+#include "sim/Invariants.h"
+#include "sim/NewGame.h"
 #include "sim/ResearchEvents.h"
 #include "sim/WarfareEvents.h"
 #include "sim/SaveGame.h"
@@ -28,6 +39,64 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A named pipe in a slot's place, watched: should the game open it for
+// reading (and wait there for a writer for ever), the watch opens it for
+// writing, so the test goes on and says so instead of hanging.
+class PipeWatch {
+public:
+    explicit PipeWatch(std::string path) : path_(std::move(path)) {
+        made_ = ::mkfifo(path_.c_str(), 0644) == 0;
+        thread_ = std::thread([this] {
+            while (!done_) {
+                // Succeeds only while a reader holds the pipe open.
+                const int handle = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (handle >= 0) {
+                    struct stat what {};
+                    if (::fstat(handle, &what) == 0 && S_ISFIFO(what.st_mode)) opened_ = true;
+                    ::close(handle);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~PipeWatch() {
+        done_ = true;
+        thread_.join();
+    }
+    bool Made() const { return made_; }
+    bool OpenedByTheGame() const { return opened_; }
+
+private:
+    std::string path_;
+    bool made_ = false;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
+
+// What else may stand in a slot's place: a folder, a loop of links, a link
+// to nothing. The game can read none of them.
+void MakeOddSlots(const std::string& folder, const std::string& loop, const std::string& dangling) {
+    fs::create_directories(folder);
+    fs::create_symlink(fs::path(loop).filename(), loop);
+    fs::create_symlink("gone.sav", dangling);
+}
+
+// `look` run by a player without the superuser's right to read every
+// file: itself when the tests run as such a player, else in a child process
+// that becomes "nobody". Gives what `look` gives (0-99).
+int AsAPlayer(const std::function<int()>& look) {
+    if (::geteuid() != 0) return look();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(look());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
+    return WEXITSTATUS(status);
+}
 
 class SaveGameTest : public save_test::SavedGameTest {
 protected:
@@ -259,20 +328,74 @@ TEST_F(SaveGameTest, ASlotSummaryReadsTheDateFromTheStartOfTheFile) {
         bool present, readable;
         std::uint32_t day;
     };
+    PipeWatch pipe(Slot("pipe.sav"));
+    ASSERT_TRUE(pipe.Made());
+    MakeOddSlots(Slot("folder.sav"), Slot("loop.sav"), Slot("dangling.sav"));
+    // Anything that stands in a slot's place but cannot be read is shown as
+    // such, never as an empty slot that a save could fill unawares.
     const Case cases[] = {
         {slot, true, true, day},
         {Slot("half.sav"), true, true, day},  // damaged further on: the load will say so
         {Slot("ten.sav"), true, false, 0},
         {Slot("none.sav"), false, false, 0},
+        {Slot("pipe.sav"), true, false, 0},
+        {Slot("folder.sav"), true, false, 0},
+        {Slot("loop.sav"), true, false, 0},
+        {Slot("dangling.sav"), true, false, 0},
     };
     for (const Case& k : cases) {
+        testing::internal::CaptureStderr();
         const SaveSlotSummary summary = ReadSaveSlotSummary(k.path);
+        const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(summary.present, k.present) << k.path;
         EXPECT_EQ(summary.readable, k.readable) << k.path;
         if (k.readable) {
             EXPECT_EQ(summary.day, k.day) << k.path;
         }
+        // Why a slot cannot be opened is for a bug report.
+        const bool refused = k.present && k.path != Slot("ten.sav") && !k.readable;
+        EXPECT_EQ(told.find(k.path) != std::string::npos, refused) << k.path << ": " << told;
     }
+    EXPECT_FALSE(pipe.OpenedByTheGame()) << "the title waited on a named pipe";
+
+    // A save the player may not read is there all the same: shown as
+    // "空き", a save to it would replace a game unawares.
+    Write(Slot("locked.sav"), bytes);
+    fs::permissions(Slot("locked.sav"), fs::perms::none);
+    const int seen = AsAPlayer([&] {
+        const SaveSlotSummary summary = ReadSaveSlotSummary(Slot("locked.sav"));
+        GameSetting::Get().saveFilePath = Slot("locked.sav");
+        LoadFailure failure;
+        const bool loaded = LoadGame(failure);
+        return (summary.present ? 1 : 0) | (summary.readable ? 2 : 0) | (loaded ? 4 : 0) |
+               (failure.refusal == platform::ReadRefusal::kDenied ? 8 : 0);
+    });
+    EXPECT_EQ(seen, 1 | 8) << "present 1, readable 2, loaded 4, refused for want of the right 8";
+}
+
+// A save over something that is not a file replaces it (a named pipe, a
+// link) or fails and says so (a folder); it never writes through it.
+TEST_F(SaveGameTest, ASaveReplacesWhatStandsInItsSlotWithoutWritingThroughIt) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    const std::string bytes = Bytes(slot);
+    PipeWatch pipe(Slot("pipe.sav"));
+    ASSERT_TRUE(pipe.Made());
+    MakeOddSlots(Slot("folder.sav"), Slot("loop.sav"), Slot("dangling.sav"));
+    for (const char* name : {"pipe.sav", "loop.sav", "dangling.sav"}) {
+        GameSetting::Get().saveFilePath = Slot(name);
+        EXPECT_TRUE(SaveGame()) << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Slot(name)))) << name;
+        // The whole game; only the path it names at its front differs.
+        EXPECT_EQ(Bytes(Slot(name)).size() - Slot(name).size(), bytes.size() - slot.size()) << name;
+    }
+    EXPECT_FALSE(fs::exists(Slot("gone.sav"))) << "the link was replaced, not followed";
+    EXPECT_FALSE(pipe.OpenedByTheGame());
+    GameSetting::Get().saveFilePath = Slot("folder.sav");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveGame());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_directory(Slot("folder.sav")));
 }
 
 // A load that fails, whether the file is missing or damaged, puts back the
@@ -284,23 +407,86 @@ TEST_F(SaveGameTest, AFailedLoadKeepsTheSlotInUse) {
     const std::string bytes = Bytes(slot);
     Write(Slot("half.sav"), bytes.substr(0, bytes.size() / 2));
 
-    for (const std::string& path : {Slot("half.sav"), Slot("none.sav")}) {
+    PipeWatch pipe(Slot("pipe.sav"));
+    ASSERT_TRUE(pipe.Made());
+    MakeOddSlots(Slot("folder.sav"), Slot("loop.sav"), Slot("dangling.sav"));
+
+    struct Case {
+        std::string path;
+        const char* notice;  // what the title's report says
+    };
+    const Case cases[] = {
+        {Slot("half.sav"), "のデータの途中で切れています"},
+        {Slot("none.sav"), "にセーブデータがありません"},
+        // Something there that cannot be read is not "no save".
+        {Slot("pipe.sav"), "ファイルではありません"},
+        {Slot("folder.sav"), "フォルダがあります"},
+        {Slot("loop.sav"), "ファイルを開けませんでした"},
+        {Slot("dangling.sav"), "ファイルではありません"},
+    };
+    for (const Case& k : cases) {
         GameSetting::Get().saveFilePath = "data/save/savedata3.sav";
-        RequestLoad(path);
+        RequestLoad(k.path);
         EXPECT_EQ(SceneMng::Get().requestedSceneId, kSceneLoadGame);
         SceneMng::Get().requestedSceneId = SceneMng::Get().currentSceneId;
         std::string notice;
-        EXPECT_FALSE(LoadRequestedGame(notice)) << path;
-        EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav") << path;
-        EXPECT_NE(notice.find(path == Slot("none.sav") ? "ありません" : "読み込めませんでした"), std::string::npos)
-            << notice;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadRequestedGame(notice)) << k.path;
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GameSetting::Get().saveFilePath, "data/save/savedata3.sav") << k.path;
+        EXPECT_NE(notice.find(k.notice), std::string::npos) << k.path << ": " << notice;
+        EXPECT_EQ(told.find(k.path) != std::string::npos, k.path != Slot("none.sav")) << told;
     }
+    EXPECT_FALSE(pipe.OpenedByTheGame()) << "the load waited on a named pipe";
     RequestLoad(slot);
     SceneMng::Get().requestedSceneId = SceneMng::Get().currentSceneId;
     std::string notice;
     ASSERT_TRUE(LoadRequestedGame(notice));
     EXPECT_EQ(GameSetting::Get().saveFilePath, slot);
     EXPECT_EQ(notice, "");
+}
+
+// --check-invariants watches one checker over a whole session: a new game
+// or an earlier save put in play is another game, whose people may bear the
+// same ids with smaller knowledge counters than the last game's. Within one
+// game a counter that falls is still caught.
+TEST_F(SaveGameTest, TheInvariantCheckerWatchesTheGameInPlay) {
+    const std::string slot = Slot("savedata1.sav");
+    PlayAndSave(slot);
+    struct Case {
+        const char* what;
+        std::function<void()> putInPlay;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"an earlier save loaded",
+         [&] {
+             GameSetting::Get().saveFilePath = slot;
+             std::string problem;
+             ASSERT_TRUE(LoadGame(problem)) << problem;
+         },
+         false},
+        {"a new game",
+         [] {
+             GameState::StartFresh();
+             BuildNewWorld();
+         },
+         false},
+        {"the same game, a counter lowered", [] { WorldState::Get().kingdom.front()->knowledge[0] -= 1; }, true},
+    };
+    for (const Case& k : cases) {
+        GameSetting::Get().saveFilePath = slot;
+        std::string problem;
+        ASSERT_TRUE(LoadGame(problem)) << problem;
+        InvariantChecker checker;
+        ASSERT_EQ(checker.Check(), "") << k.what;
+        // The player learns about everyone in this game.
+        for (const auto& c : WorldState::Get().kingdom) c->knowledge[0] += 50;
+        ASSERT_EQ(checker.Check(), "") << k.what;
+        k.putInPlay();
+        const std::string found = checker.Check();
+        EXPECT_EQ(found.find("knowledge counter 0 fell") != std::string::npos, k.broken) << k.what << ": " << found;
+    }
 }
 
 TEST_F(SaveGameTest, ASlotThatCannotBeWrittenKeepsItsOldFile) {

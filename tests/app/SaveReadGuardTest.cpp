@@ -194,7 +194,8 @@ TEST_F(SavedGameTest, ARefusalSaysWhichPartIsDamaged) {
     const Case cases[] = {
         {"empty", "", "ファイルが空です。"},
         {"cut inside the settings", bytes.substr(0, 10), "ファイルが設定のデータの途中で切れています。"},
-        {"cut inside the events", bytes.substr(0, bytes.size() - 2), "ファイルがイベントのデータの途中で切れています。"},
+        {"cut inside the events", bytes.substr(0, save_test::BlockStart(bytes) - 2),
+         "ファイルがイベントのデータの途中で切れています。"},
         {"a damaged person", spoiltPerson, "人物のデータが壊れています。"},
     };
     for (const Case& k : cases) {
@@ -265,6 +266,7 @@ TEST_F(SavedGameTest, SavesMadeAtAnyFrameOfAGameWithOrdersLoad) {
         Input().Update(player.NextFrame());
         scenes.DispatchInput();
         if (scenes.currentScene) scenes.currentScene->Update();
+        scenes.UpdateWindows();
         scenes.EndOfFrame();
         scenes.SwitchSceneIfRequested();
         if (frame % 11 != 0 || scenes.currentSceneId != kSceneInGame) continue;

@@ -12,7 +12,9 @@
 #include <random>
 
 #include "app/SaveFileSupport.h"
+#include "sim/History.h"
 #include "sim/Invariants.h"
+#include "world/Fields.h"
 #include "world/GameExit.h"
 
 namespace {
@@ -65,9 +67,12 @@ TEST_F(SavedGameTest, SaveReaderFuzz) {
     const std::string good = Slot("fuzz_base.sav");
     PlayAndSave(good, 60);
     const std::string bytes = Bytes(good);
+    // The file ends in the history block: mutations land in it too.
+    ASSERT_NE(save_test::BlockStart(bytes), std::string::npos);
+    const nlohmann::json history = Dump(History::Get());
     const std::string path = Slot("fuzz.sav");
     std::mt19937_64 rng(seed);
-    std::uint64_t loaded = 0, played = 0;
+    std::uint64_t loaded = 0, played = 0, restarted = 0;
     const auto start = std::chrono::steady_clock::now();
     testing::internal::CaptureStderr();
     for (std::uint64_t i = 0; i < mutations; ++i) {
@@ -86,6 +91,14 @@ TEST_F(SavedGameTest, SaveReaderFuzz) {
         ++loaded;
         InvariantChecker invariants;
         ASSERT_EQ(invariants.Check(), "") << where;
+        // The history is the file's whole, or starts afresh on the loaded
+        // day: never a part of a damaged block.
+        const History& h = History::Get();
+        if (Dump(h) != history) {
+            ASSERT_EQ(h.samples.size(), 1u) << where;
+            ASSERT_EQ(h.samples[0].day, WorldState::Get().day) << where;
+            ++restarted;
+        }
         GameSetting::Get().stopOnReport = false;
         WorldState::Get().running = true;
         const std::uint32_t until = WorldState::Get().day + days;
@@ -100,8 +113,9 @@ TEST_F(SavedGameTest, SaveReaderFuzz) {
     }
     testing::internal::GetCapturedStderr();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << mutations << " mutations (seed " << seed << "): " << loaded << " loaded, "
-              << mutations - loaded << " refused, " << played << " days played after loading, " << seconds << " s\n";
+    std::cout << mutations << " mutations (seed " << seed << "): " << loaded << " loaded (" << restarted
+              << " with the history begun afresh), " << mutations - loaded << " refused, " << played
+              << " days played after loading, " << seconds << " s\n";
     EXPECT_GT(mutations - loaded, 0u) << "the mutations reach damage the reader sees";
 }
 

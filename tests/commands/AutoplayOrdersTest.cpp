@@ -66,6 +66,7 @@ protected:
             Input().Update(player.NextFrame());
             scenes.DispatchInput();
             if (scenes.currentScene) scenes.currentScene->Update();
+            scenes.UpdateWindows();
             scenes.EndOfFrame();
             scenes.SwitchSceneIfRequested();
         }

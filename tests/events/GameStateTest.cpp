@@ -11,6 +11,7 @@
 #include "sim/Endings.h"
 #include "sim/GameState.h"
 #include "sim/GameUi.h"
+#include "sim/History.h"
 #include "sim/Reports.h"
 #include "support/TestWorld.h"
 #include "ui/Screens.h"
@@ -52,6 +53,8 @@ void PlayAWhile() {
     Choices::Pending().push_back(std::make_unique<ChoiceRequest>());
     Endings::Show(BuildEnding(kEndingFall));
     BattleMng::Of(kBattleLarge).kingdom.push_back(EastArea().regiments.front().get());
+    History::Get().samples.push_back(History::Get().TakeSample());
+    CurrentWarTally().won[0] = 1;
     PostHolders::Install(nullptr);
 }
 
@@ -72,6 +75,7 @@ TEST(GameStateTest, AFreshGameKeepsNothingOfTheLastButTheEventIdCounter) {
     EXPECT_TRUE(Choices::Pending().empty());
     EXPECT_EQ(Endings::Reached(), -1);
     EXPECT_TRUE(BattleMng::Of(kBattleLarge).kingdom.empty());
+    EXPECT_EQ(CurrentWarTally().Won(), 0);
     EXPECT_EQ(dynamic_cast<RealmPostHolders*>(&PostHolders::Get()), &GameState::Current().world.realm)
         << "the realm answers again";
     EXPECT_EQ(EventMng::Get().NextId(), nextId);

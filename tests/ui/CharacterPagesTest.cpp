@@ -81,7 +81,7 @@ TEST_F(CharacterPagesTest, RightClickAwayClosesTheCurrentPageThenTheController) 
         Input().mouseEvent = kMouseRightClick;
         scenes.DispatchInput();
         scenes.EndOfFrame();
-        scenes.DrawWindows();  // the controller lets closed pages go when drawn
+        scenes.UpdateWindows();  // the controller lets closed pages go in the next frame's update
     };
     rightClick();
     ASSERT_EQ(Controller().pages.size(), 2u);
@@ -106,8 +106,10 @@ TEST_F(CharacterPagesTest, PageClosedThroughTheSceneManagerIsHandedToTheControll
     page->OnRightClick();  // stores itself as the window to close
     ASSERT_EQ(scenes.windowToClose, page);
     scenes.EndOfFrame();
-    EXPECT_EQ(Controller().pages.size(), 2u);  // still there until drawn
+    EXPECT_EQ(Controller().pages.size(), 2u);  // still there until the next frame's update
     scenes.DrawWindows();
+    EXPECT_EQ(Controller().pages.size(), 2u) << "drawing only paints";
+    scenes.UpdateWindows();
     ASSERT_EQ(Controller().pages.size(), 1u);
     EXPECT_EQ(Controller().current->character, people[0].get());
 

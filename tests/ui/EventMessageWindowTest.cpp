@@ -21,8 +21,10 @@ TEST_F(UiTest, MessageLogKeepsTheNewestFortyOnTopAndScrollsWithinThem) {
         WorldState::Get().day = static_cast<std::uint32_t>(i);
         events.AddMessage("知らせ" + std::to_string(i));
     }
-    log.DrawObjects();  // takes the manager's new entries as it draws
-    EXPECT_EQ(events.messages.size(), 41u) << "the log itself keeps every entry (the dump lists it)";
+    log.DrawObjects();
+    EXPECT_TRUE(log.rows.empty()) << "drawing only paints";
+    log.UpdateObjects();  // takes the log's new entries, once a frame
+    EXPECT_EQ(events.messages.size(), 41u) << "the manager's log keeps every entry";
     ASSERT_EQ(log.rows.size(), 40u);
     EXPECT_EQ(log.rows.front()->message, "知らせ41");
     EXPECT_EQ(log.rows.back()->message, "知らせ2") << "the 41st pushed out the oldest";
@@ -46,16 +48,15 @@ TEST_F(UiTest, MessageLogKeepsTheNewestFortyOnTopAndScrollsWithinThem) {
     for (int i = 0; i < 30; ++i) log.OnWheelUp();
     EXPECT_EQ(log.offset, 0);
 
-    // Later frames take only the entries added since.
-    log.DrawObjects();
     events.AddMessage("知らせ42");
-    log.DrawObjects();
+    log.UpdateObjects();
     ASSERT_EQ(log.rows.size(), 40u);
     EXPECT_EQ(log.rows[0]->message, "知らせ42");
-    EXPECT_EQ(log.rows[1]->message, "知らせ41");
+    EXPECT_EQ(log.rows[1]->message, "知らせ41") << "each entry is taken once";
     EXPECT_EQ(log.rows.back()->message, "知らせ3");
 
     // With fewer entries than the window holds the wheel changes nothing.
+    events.Clear();
     EventMessageWindow shortLog;
     shortLog.height = 600;
     events.AddMessage("一件");

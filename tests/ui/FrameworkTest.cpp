@@ -13,6 +13,8 @@
 #include "ui/Object.h"
 #include "screens/OpenEffects.h"
 #include "screens/SubWindows.h"
+#include "ui/PopUps.h"
+#include "ui/RefusalNotice.h"
 #include "ui/Window.h"
 #include "world/WorldState.h"
 
@@ -329,6 +331,42 @@ TEST_F(FrameworkTest, OpenActionsOpenCountedSubWindows) {
         EXPECT_EQ(scenes.openSubWindows, 0) << c.cls;
         EXPECT_EQ(WorldState::Get().timeStop, 0) << c.cls;
     }
+}
+
+// Drawing only paints. The order menu lets go when a choice holds time, and
+// a refusal notice counts its frames, in the frame's update, which runs
+// whether or not the frame is then drawn; drawing alone changes neither.
+TEST_F(FrameworkTest, TheMenuAndItsNoticeChangeInTheFramesUpdateNotInItsDrawing) {
+    SceneMng& scenes = SceneMng::Get();
+    const int scene = scenes.currentSceneId;
+    scenes.currentSceneId = kSceneInGame;
+    SelectOrderWindow& menu = SelectOrderWindow::Get();
+    menu.Clear();
+    menu.AddEntry("命令");
+    menu.Open(100, 100, 50);
+    RefusalNoticeObj* notice = ShowRefusalNotice(menu, *menu.objects.front(), "発言力が足りません");
+    notice->framesLeft = 1;
+
+    scenes.DrawWindows();
+    EXPECT_EQ(notice->framesLeft, 1);
+    scenes.UpdateWindows();
+    EXPECT_EQ(notice->framesLeft, 0);
+    EXPECT_TRUE(notice->visible) << "shown through its last frame";
+    scenes.UpdateWindows();
+    EXPECT_FALSE(notice->visible);
+
+    WorldState::Get().timeStop = 1;  // a choice has opened
+    scenes.DrawWindows();
+    scenes.DrawWindows();
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(menu.objects.size(), 2u);
+    scenes.UpdateWindows();
+    EXPECT_TRUE(menu.objects.empty()) << "emptied at once: it takes no click meanwhile";
+    scenes.EndOfFrame();
+    EXPECT_FALSE(menu.IsOpen());
+
+    WorldState::Get().timeStop = 0;
+    scenes.currentSceneId = scene;
 }
 
 TEST_F(FrameworkTest, SystemWindowStaysShutWhileAChoiceHoldsTime) {

@@ -61,6 +61,7 @@ protected:
             Input().Update(raw_);
             scenes.DispatchInput();
             if (scenes.currentScene) scenes.currentScene->Update();
+            scenes.UpdateWindows();
             scenes.DrawWindows();
             if (scenes.currentScene) scenes.currentScene->AfterDraw();
             scenes.EndOfFrame();

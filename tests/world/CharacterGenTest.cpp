@@ -73,14 +73,38 @@ TEST_F(CharacterGenTest, CreatingAPersonFillsNamesPortraitAndDrawnValues) {
     EXPECT_FALSE(GameExit::Get().quit);
 }
 
-TEST_F(CharacterGenTest, AFamilyOfAnUnlistedOriginEndsTheGameWithCodeTenWhenNamed) {
-    NameLists::Get().Families() = {FamilyName{"ガルシア", NamingGroupOfKey("SPAIN")}};
-    Character* c = CreateCharacter(std::make_unique<Scholar>(), kSexMale);
-    EXPECT_TRUE(GameExit::Get().quit);
-    EXPECT_EQ(GameExit::Get().code, 10);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->namingGroup, 5);
-    EXPECT_EQ(c->givenName, "");
+// A given name asked of an empty list ends the game with code 10, and the
+// player is told which file, once however many names the new world wants.
+TEST_F(CharacterGenTest, AGivenNameFromAnEmptyListEndsTheGameWithCodeTenNamingTheFile) {
+    struct Case {
+        const char* what;
+        FamilyName family;
+        int group;
+        const char* named;
+    };
+    const Case cases[] = {
+        // Groups 5-10 have no given-name files: the origin key leads nowhere.
+        {"an unlisted origin", FamilyName{"ガルシア", NamingGroupOfKey("SPAIN")}, 5, "familynamelist.csv"},
+        {"an emptied list", FamilyName{"佐藤", NamingGroupOfKey("JAPAN")}, 0, "japanfirstnameM.csv"},
+    };
+    for (const Case& k : cases) {
+        GameExit::Get().Reset();
+        NameLists::Get().Families() = {k.family};
+        NameLists::Get().GivenNames(0, kSexMale).clear();
+        testing::internal::CaptureStderr();
+        Character* c = CreateCharacter(std::make_unique<Scholar>(), kSexMale);
+        CreateCharacter(std::make_unique<Scholar>(), kSexMale);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(GameExit::Get().quit) << k.what;
+        EXPECT_EQ(GameExit::Get().code, 10) << k.what;
+        EXPECT_NE(GameExit::Get().reason.find(k.named), std::string::npos) << GameExit::Get().reason;
+        const size_t first = told.find(k.named);
+        EXPECT_NE(first, std::string::npos) << k.what << ": " << told;
+        EXPECT_EQ(told.find(k.named, first + 1), std::string::npos) << k.what << ": one message: " << told;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->namingGroup, k.group) << k.what;
+        EXPECT_EQ(c->givenName, "") << k.what;
+    }
 }
 
 TEST_F(CharacterGenTest, AgeFameAndAssetsComeFromTheRowOfThePostAndTheBracketOfItsParameter) {

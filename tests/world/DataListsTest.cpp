@@ -10,6 +10,24 @@ using platform::Utf8ToCp932;
 
 namespace {
 
+const std::string kSpecHeader = "番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値\r\n";
+
+// A regiment table of the game's shape (UTF-8): the header and 52 rows,
+// each row's values telling it apart; `first` replaces the first rows.
+std::string SpecTable(const std::vector<std::string>& first = {}) {
+    std::string text = kSpecHeader;
+    for (int row = 0; row < RegimentSpecTable::kRowCount; ++row) {
+        if (row < static_cast<int>(first.size())) {
+            text += first[static_cast<size_t>(row)] + "\r\n";
+            continue;
+        }
+        const std::string name = row < 28 ? "NONE" : "魔軍" + std::to_string(row);
+        text += std::to_string(row) + "," + name + ",1," + std::to_string(1000 + row) + ",400,0,10,15,1.00,0.5,1," +
+                std::to_string(row) + "\r\n";
+    }
+    return text;
+}
+
 class DataListsTest : public PeopleTest {
 protected:
     // A complete, valid set of lists; tests then spoil one file.
@@ -90,7 +108,20 @@ TEST_F(DataListsTest, BadListsEndTheGameInOrder) {
         const char* named;
         int code;
     };
-    const std::string specHeader = Utf8ToCp932("番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値\r\n");
+    const std::string specHeader = Utf8ToCp932(kSpecHeader);
+    // The table spoiled on one row (line 7 of the file): every row is used.
+    auto spoiledRow = [](const std::string& row) {
+        return Utf8ToCp932(SpecTable({"0,NONE,1,200,400,0,10,15,1.00,0.5,1,0", "1,NONE,2,200,500,0,10,15,1.00,0,0,0",
+                                      "2,NONE,3,300,700,0,10,15,1.00,0,0,0", "3,NONE,4,400,900,0,10,15,1.00,0,0,0",
+                                      "4,NONE,5,500,1100,0,11,15,1.00,0,0,0", row}));
+    };
+    std::string noise;
+    unsigned state = 7;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(state >> 16);
+    }
+    const std::string fullTable = Utf8ToCp932(SpecTable());
     const Case cases[] = {
         {"data/list/familynamelist.csv", Utf8ToCp932("佐藤,JAPAN\r\n鈴木\r\n"), "familynamelist.csv", 12},
         {"data/list/familynamelist.csv", Utf8ToCp932("鈴木,\r\n"), "familynamelist.csv", 12},
@@ -99,12 +130,22 @@ TEST_F(DataListsTest, BadListsEndTheGameInOrder) {
         {"data/list/regimentspec.csv", specHeader, "regimentspec.csv", 15},
         {"data/list/regimentspec.csv", "", "regimentspec.csv", 15},
         {"no such file: data/list/regimentspec.csv", "", "regimentspec.csv", 15},
+        {"data/list/regimentspec.csv", noise, "regimentspec.csv", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,NONE,6,六百,1500,0,11,15,1.00,0,0,0"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,NONE,6,600,1500,0,11,15,1.00,0,0"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,NONE,6,600,1500,0,11,15,1.00,0,0,0,9"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,,6,600,1500,0,11,15,1.00,0,0,0"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,NONE,6,600,1500,0,11,15,1.0x,0,0,0"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow("5,NONE,6,600,99999999999,0,11,15,1.00,0,0,0"), "line 7", 15},
+        {"data/list/regimentspec.csv", spoiledRow(""), "line 7", 15},
+        // Rows 28-51 are the Demon fronts' regiments.
+        {"data/list/regimentspec.csv", fullTable.substr(0, fullTable.find("\r\n28,") + 2), "28 rows", 15},
     };
     for (const Case& k : cases) {
         GameExit::Get().Reset();
         WriteLists();
-        const bool spec = std::string(k.named) == "regimentspec.csv";
-        if (spec) data_.Write("data/list/regimentspec.csv", specHeader + "0,NONE,1,200,400,0,10,15,1.00,0.5,1,0\r\n");
+        const bool spec = std::string(k.file).find("regimentspec.csv") != std::string::npos;
+        if (spec) data_.Write("data/list/regimentspec.csv", fullTable);
         if (std::string(k.file).rfind("no such file", 0) == 0)
             std::remove((data_.Base() + "/data/list/regimentspec.csv").c_str());
         else
@@ -115,19 +156,25 @@ TEST_F(DataListsTest, BadListsEndTheGameInOrder) {
         EXPECT_TRUE(GameExit::Get().quit) << k.file;
         EXPECT_EQ(GameExit::Get().code, k.code) << k.file;
         EXPECT_NE(GameExit::Get().reason.find(k.named), std::string::npos) << GameExit::Get().reason;
-        EXPECT_NE(told.find(k.named), std::string::npos) << k.file << ": the player is told which file: " << told;
+        const std::string file = std::string(k.file).substr(std::string(k.file).rfind('/') + 1);
+        EXPECT_NE(told.find(file), std::string::npos) << k.file << ": the player is told which file: " << told;
+        if (spec) {
+            EXPECT_EQ(RegimentSpecTable::Get().RowsRead(), 0) << k.named << ": no row of a broken table is kept";
+        }
     }
     GameExit::Get().Reset();
 }
 
-TEST_F(DataListsTest, TheSpecTableSkipsItsHeaderAndLeavesUnreadRowsEmpty) {
+TEST_F(DataListsTest, TheSpecTableSkipsItsHeaderAndReadsItsRowsInColumnOrder) {
+    // Blanks around the numbers are allowed; a line past the 52 rows is not
+    // read.
     data_.Write("data/list/regimentspec.csv",
-                Utf8ToCp932("番号,名称,等級,白兵,射撃,法撃,機動,防御,露出,後方重み,展開規則,展開閾値\r\n"
-                            "0,NONE,1,200,400,0,10,15,1.00,0.5,1,0\r\n"
-                            "1,小鬼の歩兵団,2,500,200,0,10,10,1.25,0.30,10,985\r\n"));
+                Utf8ToCp932(SpecTable({"0,NONE,1,200,400,0,10,15,1.00,0.5,1,0",
+                                       "1,小鬼の歩兵団,2,500, 200,0,10,10,1.25,0.30,10,985"}) +
+                            "52,余り,x,y\r\n"));
     RegimentSpecTable& table = RegimentSpecTable::Get();
     ASSERT_TRUE(table.Load(data_.Base()));
-    EXPECT_EQ(table.RowsRead(), 2);
+    EXPECT_EQ(table.RowsRead(), 52);
     const RegimentSpecRow& first = table.Row(0);
     EXPECT_FALSE(first.GivesName());
     EXPECT_EQ(first.reserved, 1);
@@ -140,8 +187,8 @@ TEST_F(DataListsTest, TheSpecTableSkipsItsHeaderAndLeavesUnreadRowsEmpty) {
     EXPECT_DOUBLE_EQ(second.exposure, 1.25);
     EXPECT_EQ(second.deploymentRule, 10);
     EXPECT_EQ(second.deploymentThreshold, 985);
-    EXPECT_EQ(table.Row(2).name, "");
-    EXPECT_EQ(table.Row(51).melee, 0);
+    EXPECT_EQ(table.Row(51).name, "魔軍51");
+    EXPECT_EQ(table.Row(51).melee, 1051);
     EXPECT_EQ(table.Row(52).melee, 0);
     EXPECT_EQ(table.Row(-1).melee, 0);
 }

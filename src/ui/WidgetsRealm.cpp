@@ -8,10 +8,12 @@
 #include "ui/Resources.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsText.h"
+#include "sim/History.h"
 #include "world/Character.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/ResearchMng.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -82,9 +84,26 @@ int TerritoryColor(double percent) {
     return White();
 }
 
+int TerritoryTrend(const RegionOrgan& area) {
+    // The history keeps the areas east, west, south; region ids 3, 2, 1.
+    const int index = 3 - area.RegionId();
+    if (index < 0 || index > 2) return 0;
+    const std::uint32_t today = WorldState::Get().day;
+    const std::vector<HistorySample>& samples = History::Get().samples;
+    for (auto it = samples.rbegin(); it != samples.rend(); ++it) {
+        if (it->day + 30 > today) continue;
+        const int change = area.territory - it->areas[static_cast<size_t>(index)].territory;
+        return change >= 100 ? 1 : change <= -100 ? -1 : 0;
+    }
+    return 0;
+}
+
+const char* TrendArrow(int trend) { return trend > 0 ? "↑" : trend < 0 ? "↓" : "→"; }
+
 std::string ShowTerritoryObj::Shown(double) const {
     // Whole percents cut down, so a figure under 40 is never shown as 40.
-    return area ? "領有率 " + FormatInt(static_cast<long long>(area->territoryPercent)) + kFullWidthPercent
+    return area ? "領有率 " + FormatInt(static_cast<long long>(area->territoryPercent)) + kFullWidthPercent +
+                      TrendArrow(TerritoryTrend(*area))
                 : std::string();
 }
 

@@ -94,8 +94,15 @@ inline constexpr double kTerritoryGrave = 25.0;
 // White, amber below 40 %, red below 25 %.
 int TerritoryColor(double percent);
 
-// "領有率 %d％" of the area's live territory percent, cut down, in the colour
-// TerritoryColor gives it.
+// The territory's move over the last month, from the game's monthly history:
+// +1 up, -1 down by a whole point or more since the newest sample at least
+// 30 days old, 0 for less or when the history does not reach back a month.
+int TerritoryTrend(const RegionOrgan& area);
+// "↑", "↓" or "→" for a trend.
+const char* TrendArrow(int trend);
+
+// "領有率 %d％" of the area's live territory percent, cut down, with the
+// arrow of its last month's move, in the colour TerritoryColor gives it.
 class ShowTerritoryObj : public ShowStringObj {
 public:
     std::string Shown(double ww) const override;

@@ -10,6 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "sim/EventMng.h"
+#include "sim/History.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/HoverEffects.h"
 #include "ui/Resources.h"
@@ -23,6 +24,7 @@
 #include "world/Regiment.h"
 #include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -149,13 +151,37 @@ TEST_F(WidgetsTest, FiguresThatGoBadShowIt) {
         const char* shown;
         int color;
     };
-    for (const TerritoryCase& c : {TerritoryCase{51.0, "領有率 51％", white}, TerritoryCase{40.0, "領有率 40％", white},
-                                   TerritoryCase{39.9, "領有率 39％", amber}, TerritoryCase{25.0, "領有率 25％", amber},
-                                   TerritoryCase{24.99, "領有率 24％", red}, TerritoryCase{0.0, "領有率 0％", red}}) {
+    for (const TerritoryCase& c : {TerritoryCase{51.0, "領有率 51％→", white}, TerritoryCase{40.0, "領有率 40％→", white},
+                                   TerritoryCase{39.9, "領有率 39％→", amber}, TerritoryCase{25.0, "領有率 25％→", amber},
+                                   TerritoryCase{24.99, "領有率 24％→", red}, TerritoryCase{0.0, "領有率 0％→", red}}) {
         area.territoryPercent = c.percent;
         EXPECT_EQ(territory.Shown(200), c.shown);
         EXPECT_EQ(territory.ShownColor(), c.color) << c.percent;
     }
+    // The arrow: the move since the newest monthly sample at least 30 days
+    // old, by a whole point or more; none reaching back a month shows "→".
+    History::Get().samples.clear();
+    WorldState::Get().day = 100;
+    area.territory = 5000;
+    HistorySample old, recent;
+    old.day = 60;
+    recent.day = 90;  // too recent
+    struct TrendCase {
+        int then, now;
+        const char* arrow;
+    };
+    for (const TrendCase& c : {TrendCase{5000, 5099, "→"}, TrendCase{5000, 5100, "↑"}, TrendCase{5000, 4901, "→"},
+                               TrendCase{5000, 4900, "↓"}}) {
+        old.areas[0].territory = c.then;  // the east comes first in a sample
+        recent.areas[0].territory = 0;
+        History::Get().samples = {old, recent};
+        area.territory = c.now;
+        area.territoryPercent = c.now / 100.0;
+        EXPECT_EQ(std::string(TrendArrow(TerritoryTrend(area))), c.arrow) << c.then << " to " << c.now;
+    }
+    History::Get().samples = {recent};
+    EXPECT_EQ(TerritoryTrend(area), 0) << "the history does not reach back a month";
+    History::Get().samples.clear();
 
     double treasury = 0, budget = 18000, influence = 0;
     int fame = 0;

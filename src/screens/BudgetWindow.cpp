@@ -1,14 +1,19 @@
 #include "screens/BudgetWindow.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
+#include "screens/FigureNotes.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "ui/HoverEffects.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsText.h"
+#include "platform/Platform.h"
+#include "world/CharacterClass.h"
+#include "world/CharacterMng.h"
 #include "world/ResearchMng.h"
 #include "world/WorldRecords.h"
 
@@ -118,7 +123,84 @@ void AddExplained(Window& window, const std::string& text, bool done, std::vecto
     window.AddObject(std::move(label));
 }
 
+// The subjects (as the research days name them) by storage.
+constexpr std::array<int, kTechnologyCount> kSubjectOfStorage{kSubjectInfantry, kSubjectCavalry, kSubjectMagicTroops,
+                                                              kSubjectSummon, kSubjectBarrier};
+
+constexpr double kBarWidth = 94, kBarHeight = 14;
+
 }  // namespace
+
+std::string TimeLeftText(double remaining, double perDay) {
+    if (remaining <= 0) return "完了";
+    if (!(perDay > 0)) return "予算なし";
+    const double days = std::ceil(remaining / perDay);
+    if (days < 60) return "あと約" + std::to_string(static_cast<long long>(days)) + "日";
+    if (days < 720) return "あと約" + std::to_string(std::lround(days / 30)) + "か月";
+    if (days > 360.0 * 999) return "あと999年以上";
+    return "あと約" + std::to_string(std::lround(days / 360)) + "年";
+}
+
+ResearchProgressObj::ResearchProgressObj(int storage) : storage(storage) {
+    visible = true;
+    font = Font12();
+    color0 = White();
+    width = kBarWidth;
+    height = kBarHeight;
+}
+
+void ResearchProgressObj::Progress(double& done, double& needed, double& perDay) const {
+    const ResearchMng& research = ResearchMng::Get();
+    done = needed = perDay = 0;
+    if (storage == kDoctrineBar) {
+        const int d = research.doctrine;
+        if (d <= 0 || d >= kDoctrineCount) return;
+        done = std::min(research.progress[static_cast<size_t>(d)], kDoctrineDone);
+        needed = kDoctrineDone;
+        perDay = research.DoctrineAmount();
+        return;
+    }
+    if (storage < 0 || storage >= kTechnologyCount) return;
+    if (research.LevelOfStorage(storage) >= kTopTechnologyLevel) return;
+    done = std::fmod(std::max(0.0, research.points[static_cast<size_t>(storage)]), kPointsPerLevel);
+    needed = kPointsPerLevel;
+    perDay = research.TechnologyDayEstimate(kSubjectOfStorage[static_cast<size_t>(storage)],
+                                            CharacterMng::Get().CollectByRoleKind(kRoleInvestigator));
+}
+
+std::string ResearchProgressObj::PointsText() const {
+    double done, needed, perDay;
+    Progress(done, needed, perDay);
+    if (needed <= 0) return storage == kDoctrineBar ? "研究なし" : "最高LV";
+    return std::to_string(static_cast<long long>(done)) + "/" + std::to_string(static_cast<long long>(needed));
+}
+
+std::string ResearchProgressObj::EstimateText() const {
+    double done, needed, perDay;
+    Progress(done, needed, perDay);
+    return needed <= 0 ? std::string() : TimeLeftText(needed - done, perDay);
+}
+
+void ResearchProgressObj::Draw(double wx, double wy, double, double) {
+    double done, needed, perDay;
+    Progress(done, needed, perDay);
+    const int left = static_cast<int>(wx + x), top = static_cast<int>(wy + y);
+    const int right = left + static_cast<int>(width), bottom = top + static_cast<int>(height);
+    platform::DrawBox(left, top, right, bottom, platform::MakeColor(20, 20, 30), true);
+    if (needed > 0 && done > 0) {
+        const int filled = static_cast<int>((width - 2) * std::min(1.0, done / needed));
+        platform::DrawBox(left + 1, top + 1, left + 1 + filled, bottom - 1, platform::MakeColor(60, 120, 170), true);
+    }
+    platform::DrawBox(left, top, right, bottom, Grey(), false);
+    const std::string points = PointsText();
+    const int textTop = top + (static_cast<int>(height) - platform::GetFontHeight(font)) / 2;
+    platform::DrawString(left + (static_cast<int>(width) - platform::GetTextWidth(points, font)) / 2, textTop, points,
+                         needed > 0 ? color0 : Grey(), font);
+    const std::string estimate = EstimateText();
+    if (!estimate.empty())
+        platform::DrawString(static_cast<int>(wx + x + estimateX), static_cast<int>(wy + y + estimateY), estimate,
+                             perDay > 0 ? color0 : Grey(), font);
+}
 
 std::vector<std::string> DoctrineTooltip(int d) {
     if (d < 1 || d >= kDoctrineCount) return {};
@@ -150,9 +232,32 @@ void DistributeBudgetWindow::Init() {
                      106 + 100.0 * static_cast<double>(i % 3), 45 + 20.0 * static_cast<double>(i / 3));
     }
 
+    // The doctrine under research, in the column left of the grid: its
+    // bar and the time it still needs.
+    auto researching = std::make_unique<ResearchProgressObj>(ResearchProgressObj::kDoctrineBar);
+    researching->x = 6;
+    researching->y = 47;
+    researching->estimateY = 18;
+    GiveTooltip(*researching,
+                "研究中の戦術の研究点（20000で完成）と、今の予算と研究者のままで完成までにかかる時間の目安。"
+                "研究者が去ると研究は中断されます。",
+                width);
+    AddObject(std::move(researching));
+
     AddTextAt(*this, "技術研究状況", 6, 145);
     for (int storage = 0; storage < kTechnologyCount; ++storage) {
         const double y = 165 + 20.0 * storage;
+        // The way to the next level: the bar left of the name, the time
+        // right of 7LV.
+        auto bar = std::make_unique<ResearchProgressObj>(storage);
+        bar->x = 6;
+        bar->y = y;
+        bar->estimateX = 494 - bar->x;
+        bar->estimateY = 1;
+        GiveTooltip(*bar,
+                    "次のレベルまでの研究点（20000ごとに1LV上がります）と、今の予算と研究者のままでかかる時間の目安。",
+                    width);
+        AddObject(std::move(bar));
         AddTextAt(*this, kTechnologyRows[static_cast<size_t>(storage)], 106, y);
         const int level = research.LevelOfStorage(storage);
         for (int n = 1; n <= kTopTechnologyLevel; ++n)
@@ -170,6 +275,7 @@ void DistributeBudgetWindow::Init() {
         rate->sharePointer = share;
         rate->x = 106;
         rate->y = y;
+        ExplainFigure(*rate, width);
         AddObject(std::move(rate));
         auto lower = std::make_unique<LeftTriangleButtonObj>(share);
         lower->x = 256;
@@ -192,6 +298,7 @@ void DistributeBudgetWindow::Init() {
     total->label = "　　配分合計";
     total->x = 106;
     total->y = 445;
+    ExplainFigure(*total, width);
     AddObject(std::move(total));
 }
 

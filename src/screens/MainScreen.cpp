@@ -4,6 +4,7 @@
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
+#include "screens/FigureNotes.h"
 #include "screens/OpenEffects.h"
 #include "screens/OrderMenus.h"
 #include "ui/Widgets.h"
@@ -62,20 +63,37 @@ void AddOrderAction(ShowExponentGraphObj* portrait, int office, RegionOrgan* are
     }
 }
 
-// "発展度" and the development below the offices.
-void AddDevelopment(Window& window, const int* development) {
+constexpr double kBottomLineY = 275;
+// Where an area's territory stands on its bottom line, right of 発展度.
+constexpr double kTerritoryX = 100;
+
+// "発展度" and the development below the offices, the label ending at
+// `labelEnd`; both say what the figure means.
+void AddDevelopment(Window& window, const int* development, double labelEnd) {
     auto label = std::make_unique<ShowStringObj>();
     label->label = "発展度";
-    label->x = 100 - platform::GetTextWidth(label->label, label->font);
-    label->y = 275;
+    label->x = labelEnd - platform::GetTextWidth(label->label, label->font);
+    label->y = kBottomLineY;
+    ExplainFigure(*label, window.width);
     window.AddObject(std::move(label));
 
     auto value = std::make_unique<ShowIntPointerObj>();
     value->intPointer = development;
-    value->x = 106;
-    value->y = 275;
+    value->x = labelEnd + 6;
+    value->y = kBottomLineY;
+    ExplainFigure(*value, "発展度", window.width);
     window.AddObject(std::move(value));
 }
+
+// A live text drawn in its highlight colour while the mouse is on it.
+class HighlightShownEffect : public Effect {
+public:
+    explicit HighlightShownEffect(ShowStringObj* target) : target(target) {}
+    void HoverDraw(double wx, double wy, double ww, double) override {
+        DrawWidgetText(*target, wx, wy, target->Shown(ww), target->color1);
+    }
+    ShowStringObj* target;
+};
 
 template <class W>
 void AddMenuEntry(Window& window, const char* text, double y) {
@@ -131,11 +149,18 @@ void CenterAreaWindow::Init() {
     AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr, this);
-    AddDevelopment(*this, &center.development);
+    AddDevelopment(*this, &center.development, 100);
+}
+
+// A figure under the mouse only explains itself: a right click on it opens
+// the page like one on an empty spot.
+static bool RightClickTakenByWidget() {
+    const Object* hovered = SceneMng::Get().hoveredObject;
+    return hovered && hovered->rightClickable;
 }
 
 void CenterAreaWindow::OnRightClick() {
-    if (SceneMng::Get().hoveredObject)
+    if (RightClickTakenByWidget())
         Window::OnRightClick();
     else
         OpenAreaStatePage(nullptr);
@@ -148,11 +173,18 @@ void AreaWindow::Init() {
     AddOrderAction(AddOfficeBlock(*this, &area.governor, 6, 25), kOfficeGovernor, &area, this);
     AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area, this);
     AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area, this);
-    AddDevelopment(*this, &area.development);
+    // The war shows beside the wealth: the territory, coloured as it falls.
+    AddDevelopment(*this, &area.development, 8 + platform::GetTextWidth("発展度", Font14()));
+    auto territory = std::make_unique<ShowTerritoryObj>();
+    territory->area = &area;
+    territory->x = kTerritoryX;
+    territory->y = kBottomLineY;
+    ExplainFigure(*territory, "領有率", width);
+    AddObject(std::move(territory));
 }
 
 void AreaWindow::OnRightClick() {
-    if (SceneMng::Get().hoveredObject)
+    if (RightClickTakenByWidget())
         Window::OnRightClick();
     else
         OpenAreaStatePage(&area);
@@ -180,6 +212,7 @@ void FairyKingdomWindow::Init() {
     sentiment->doublePointer = &fairy.sentiment;
     sentiment->x = 42;
     sentiment->y = 125;
+    ExplainFigure(*sentiment, width);
     AddObject(std::move(sentiment));
 }
 
@@ -202,39 +235,63 @@ void InformationWindow::Init() {
         o.x = 5;
         o.y = y;
     };
+    // Influence, fame and the treasury below zero are drawn in red; each
+    // figure says what it means under the mouse.
     auto age = std::make_unique<ShowParameterPointerObj>();
     place(*age, "年齢", 44);
     age->intPointer = &marshal.age;
+    ExplainFigure(*age, width);
     AddObject(std::move(age));
 
     auto influence = std::make_unique<ShowDoubleParameterPointerObj>();
     place(*influence, "発言力", 63);
     influence->doublePointer = &marshal.influence;
+    influence->redBelowZero = true;
+    ExplainFigure(*influence, width);
     AddObject(std::move(influence));
 
     auto fame = std::make_unique<ShowParameterPointerObj>();
     place(*fame, "名声", 82);
     fame->intPointer = &marshal.fame;
+    fame->redBelowZero = true;
+    ExplainFigure(*fame, width);
     AddObject(std::move(fame));
+
+    // Beside the fame, once it nears the line where the player is dismissed.
+    auto warning = std::make_unique<ShowDismissalWarningObj>();
+    warning->intPointer = &marshal.fame;
+    warning->font = Font12();
+    warning->x = 96;
+    warning->y = 83;
+    AddObject(std::move(warning));
 
     auto budget = std::make_unique<ShowBudgetObj>();
     place(*budget, "予算", 101);
     budget->doublePointer = &finance.treasury;
     budget->doublePointer2 = &finance.annualBudget;
+    ExplainFigure(*budget, width);
     AddObject(std::move(budget));
 
     auto military = std::make_unique<ShowParameterPointerRateObj>();
     place(*military, "軍事費率", 120);
     military->doublePointer = &finance.militaryRate;
+    ExplainFigure(*military, width);
     AddObject(std::move(military));
 }
 
 void SubMainWindow::Init() {
     ClearObjects();
     AddMenuEntry<OpenDistributeBudgetWindowEffect>(*this, "予算配分", 6);
+    // The doctrine under research opens the research page, like 予算配分.
     auto doctrine = std::make_unique<ShowResearchingDoctrineObj>();
     doctrine->x = 6;
     doctrine->y = 25;
+    doctrine->width = width - 12;  // the doctrine's name changes
+    doctrine->height = 14;
+    doctrine->leftClickable = doctrine->rightClickable = doctrine->hoverable = true;
+    doctrine->AddLeftAction(std::make_unique<OpenDistributeBudgetWindowEffect>());
+    doctrine->AddRightAction(std::make_unique<OpenDistributeBudgetWindowEffect>());
+    doctrine->AddHoverAction(std::make_unique<HighlightShownEffect>(doctrine.get()));
     AddObject(std::move(doctrine));
     AddMenuEntry<OpenRegimentListWindowEffect>(*this, "連隊リスト", 44);
     AddMenuEntry<OpenFamilyListWindowEffect>(*this, "家族リスト", 63);

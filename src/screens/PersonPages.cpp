@@ -7,8 +7,10 @@
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
+#include "screens/FigureNotes.h"
 #include "screens/OpenEffects.h"
 #include "screens/StatePages.h"
+#include "ui/TextFit.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
 #include "world/Character.h"
@@ -42,15 +44,21 @@ void AddPortrait(Window& window, Character* c, double x, double y, double w, dou
     window.AddObject(std::move(portrait));
 }
 
+// A person's value that says what it means under the mouse.
+void AddPersonValue(Window& window, const char* label, int value, double x, double y) {
+    ExplainFigure(*AddParameterAt(window, label, value, x, y), std::string("人物の") + label, window.width);
+}
+
 // Age, assets and fame in one column, command, stamina and intellect in
-// the next (the family page).
+// the next, and the full name below them (the family page).
 void AddFamilyValues(Window& window, const Character& c, double x, double y) {
-    AddParameterAt(window, "年齢", c.age, x, y);
-    AddParameterAt(window, "資産", c.assets, x, y + 20);
-    AddParameterAt(window, "名声", c.fame, x, y + 40);
-    AddParameterAt(window, "統率", c.command, x + 120, y);
-    AddParameterAt(window, "体力", c.EffectiveStamina(), x + 120, y + 20);
-    AddParameterAt(window, "知力", c.EffectiveIntellect(), x + 120, y + 40);
+    AddText(window, CutWithEllipsis(FullNameText(&c), Font14(), 240), x, y + 60);
+    AddPersonValue(window, "年齢", c.age, x, y);
+    AddPersonValue(window, "資産", c.assets, x, y + 20);
+    AddPersonValue(window, "名声", c.fame, x, y + 40);
+    AddPersonValue(window, "統率", c.command, x + 120, y);
+    AddPersonValue(window, "体力", c.EffectiveStamina(), x + 120, y + 20);
+    AddPersonValue(window, "知力", c.EffectiveIntellect(), x + 120, y + 40);
 }
 
 struct TraitCell {
@@ -138,16 +146,16 @@ void CharacterStateWindow::SetCharacter(Character* c) {
     AddText(*this, FullNameText(c), 110, 65);
 
     AddText(*this, IdeologyText(c), 48, 110);
-    if (c->knowledge[3] > 99) AddParameterAt(*this, "統率", c->command, 148, 110);
-    if (c->knowledge[4] > 99) AddParameterAt(*this, "体力", c->EffectiveStamina(), 248, 110);
-    if (c->knowledge[5] > 99) AddParameterAt(*this, "知力", c->EffectiveIntellect(), 348, 110);
+    if (c->knowledge[3] > 99) AddPersonValue(*this, "統率", c->command, 148, 110);
+    if (c->knowledge[4] > 99) AddPersonValue(*this, "体力", c->EffectiveStamina(), 248, 110);
+    if (c->knowledge[5] > 99) AddPersonValue(*this, "知力", c->EffectiveIntellect(), 348, 110);
     if (const std::string assignment = Assignment(*c); !assignment.empty()) AddText(*this, assignment, 448, 110);
 
     AddText(*this, c->RegionName(), 48, 135);
-    AddParameterAt(*this, "年齢", c->age, 148, 135);
-    AddParameterAt(*this, "友好度", c->Friendliness(), 248, 135);
-    if (c->knowledge[7] > 99) AddParameterAt(*this, "資産", c->assets, 348, 135);
-    if (c->knowledge[6] > 99) AddParameterAt(*this, "名声", c->fame, 448, 135);
+    AddPersonValue(*this, "年齢", c->age, 148, 135);
+    AddPersonValue(*this, "友好度", c->Friendliness(), 248, 135);
+    if (c->knowledge[7] > 99) AddPersonValue(*this, "資産", c->assets, 348, 135);
+    if (c->knowledge[6] > 99) AddPersonValue(*this, "名声", c->fame, 448, 135);
 
     if (c->knowledge[2] > 99)
         for (const TraitCell& cell : kTraitGrid)
@@ -327,7 +335,8 @@ Window* CharacterStateWindowControler::HitTest() {
 
 void CharacterStateWindowControler::OnRightClick() {
     SceneMng& scenes = SceneMng::Get();
-    if (scenes.hoveredObject) {
+    // A figure that only explains itself does not hold the page open.
+    if (scenes.hoveredObject && scenes.hoveredObject->rightClickable) {
         Window::OnRightClick();
     } else if (pages.size() <= 1) {
         scenes.windowToClose = this;

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ui/Resources.h"
+#include "screens/FigureNotes.h"
 #include "screens/MainScreen.h"
 #include "screens/StatePages.h"
 #include "ui/WidgetsRealm.h"
@@ -27,12 +28,29 @@ W* AddAt(Window& window, const std::string& label, double y) {
     return window.Add(std::move(shown));
 }
 
+// Every figure of the pages says what it means under the mouse.
 void AddValue(Window& window, const char* label, int value, double y) {
-    AddParameterAt(window, label, value, kValueX, y);
+    ExplainFigure(*AddParameterAt(window, label, value, kValueX, y), window.width);
 }
 
 void AddRate(Window& window, const char* label, double value, double y) {
-    AddAt<ShowParameterRateObj>(window, label, y)->doubleValue = value;
+    ShowParameterRateObj* shown = AddAt<ShowParameterRateObj>(window, label, y);
+    shown->doubleValue = value;
+    ExplainFigure(*shown, window.width);
+}
+
+// A display whose label is not its figure's name (the terrain carries its
+// value in the label).
+ShowStringObj* AddExplainedText(Window& window, const std::string& text, const char* figure, double y) {
+    ShowStringObj* shown = AddAt<ShowStringObj>(window, text, y);
+    ExplainFigure(*shown, figure, window.width);
+    return shown;
+}
+
+void AddGrowthRate(Window& window, const double* growth, double y) {
+    ShowGrowthRateObj* shown = AddAt<ShowGrowthRateObj>(window, "", y);
+    shown->doublePointer = growth;
+    ExplainFigure(*shown, "経済成長", window.width);
 }
 
 // 絶滅主義, 主戦主義, 穏健主義 and 非戦主義, 20 pixels apart from `top`.
@@ -107,7 +125,7 @@ void RegimentStateWindow::SetRegiment(Regiment* r) {
     if (r->battles > 0)
         AddValue(*this, "平均戦果", r->totalResult / r->battles, 265);
     else
-        AddAt<ShowStringObj>(*this, "平均戦果 0", 265);
+        AddExplainedText(*this, "平均戦果 0", "平均戦果", 265);
     AddValue(*this, "前回戦果", r->lastResult, 285);
     AddValue(*this, "前回平均", r->lastAverage, 305);
 
@@ -131,6 +149,7 @@ void CenterStateScrollWindow::Build(Window* page) {
                                                  {"旅人", kRoleTraveller}};
     for (const auto& [label, role] : roles)
         AddPeopleSection(label, PeopleOf(kRegionCapital, role, true), kPortraitsPerRow, page);
+    AddUnknownPeopleRow();
     offset = keep;
     LayOut();
 }
@@ -141,7 +160,7 @@ void CenterStateWindow::Init() {
     BuildFrame("中央政府", InterfaceImage(kImageStateWindow));
     const CentralOrgan& center = CentralOrgan::Get();
     AddValue(*this, "発展度", center.development, 25);
-    AddAt<ShowGrowthRateObj>(*this, "", 45)->doublePointer = &center.growth;
+    AddGrowthRate(*this, &center.growth, 45);
     AddIdeologyShares(*this, center.ideologyShares, 65);
     PlaceList(kValueX, 150, width - 2 * kValueX, height - 5);
     static_cast<CenterStateScrollWindow&>(List()).Build(this);
@@ -170,6 +189,7 @@ void RegionStateScrollWindow::Build(Window* page) {
             {"政治家", kRolePolitician}, {"学者", kRoleScholar}, {"商人", kRoleMerchant}, {"旅人", kRoleTraveller}};
         for (const auto& [label, role] : roles)
             AddPeopleSection(label, PeopleOf(region, role, false), kPortraitsPerRow, page);
+        AddUnknownPeopleRow();
         AddRegimentSection("前線連隊", RegimentsAt(area->regiments, kRegimentFront), area, page);
         AddRegimentSection("後方連隊", RegimentsAt(area->regiments, kRegimentRear), area, page);
         AddRegimentSection("魔王軍前線連隊", RegimentsAt(DevilKingdomState::Get().Front(region), -1), nullptr,
@@ -186,14 +206,21 @@ void SomeRegionStateWindow::SetRegion(RegionOrgan* shown) {
     BuildFrame(shown ? shown->Name().c_str() : "", InterfaceImage(kImageStateWindow));
     List().SetListRegion(shown);
     if (shown) {
-        AddAt<ShowStringObj>(*this, "地形 " + TerrainName(shown->terrain), 25);
+        AddExplainedText(*this, "地形 " + TerrainName(shown->terrain), "地形", 25);
         AddValue(*this, "発展度", shown->development, 45);
-        AddAt<ShowGrowthRateObj>(*this, "", 65)->doublePointer = &shown->growth;
+        AddGrowthRate(*this, &shown->growth, 65);
         AddIdeologyShares(*this, shown->ideologyShares, 85);
         AddRate(*this, "領有率", shown->territoryPercent, 165);
-        AddAt<ShowParameterPointerObj>(*this, "戦略優位", 185)->intPointer = &shown->strategicAdvantage;
-        AddAt<ShowTacticsCourseObj>(*this, "作戦状況", 205)->area = shown;
-        AddAt<ShowDoctrineObj>(*this, "採用戦術", 225)->area = shown;
+        // The live ones get their pointers before the note measures them.
+        auto* advantage = AddAt<ShowParameterPointerObj>(*this, "戦略優位", 185);
+        advantage->intPointer = &shown->strategicAdvantage;
+        ExplainFigure(*advantage, width);
+        auto* stance = AddAt<ShowTacticsCourseObj>(*this, "作戦状況", 205);
+        stance->area = shown;
+        ExplainFigure(*stance, width);
+        auto* doctrine = AddAt<ShowDoctrineObj>(*this, "採用戦術", 225);
+        doctrine->area = shown;
+        ExplainFigure(*doctrine, width);
     }
     PlaceList(190, 25, 405, height - 5);
     static_cast<RegionStateScrollWindow&>(List()).Build(this);

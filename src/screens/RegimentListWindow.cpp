@@ -6,6 +6,7 @@
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
 #include "ui/HoverEffects.h"
+#include "screens/FigureNotes.h"
 #include "screens/MainScreen.h"
 #include "screens/OpenEffects.h"
 #include "screens/OrderMenus.h"
@@ -46,7 +47,11 @@ void RegimentListWindow::Init() {
         AddAt<ShowStringObj>(header, 5)->label = area->Name();
         const std::pair<const char*, double> columns[] = {
             {"位置", 141}, {"戦略優位", 207}, {"指揮統制", 301}, {"損耗率", 395}, {"前回戦果", 475}};
-        for (const auto& [title, x] : columns) AddAt<ShowStringObj>(header, x)->label = title;
+        for (const auto& [title, x] : columns) {
+            ShowStringObj* column = AddAt<ShowStringObj>(header, x);
+            column->label = title;
+            ExplainFigure(*column, header.width);
+        }
 
         for (const auto& owned : area->regiments) {
             Regiment* r = owned.get();

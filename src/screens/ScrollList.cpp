@@ -6,6 +6,9 @@
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "ui/HoverEffects.h"
+#include "ui/CharacterText.h"
+#include "ui/RefusalNotice.h"
+#include "ui/TextFit.h"
 #include "screens/MainScreen.h"
 #include "screens/OpenEffects.h"
 #include "screens/OrderMenus.h"
@@ -13,6 +16,26 @@
 #include "ui/WidgetsRealm.h"
 #include "world/Character.h"
 #include "world/Regiment.h"
+
+namespace {
+
+// The names below the portraits of a section.
+constexpr int kNameHeight = 14;
+
+constexpr const char* kTakesNoOrders = "この人物には命令を出せません（右クリックで人物情報）";
+
+// A click that only tells the player why nothing else happens.
+class ShowNoticeEffect : public Effect {
+public:
+    ShowNoticeEffect(Window* window, const Object* entry, std::string text)
+        : window(window), entry(entry), text(std::move(text)) {}
+    void Execute() override { ShowRefusalNotice(*window, *entry, text); }
+    Window* window;
+    const Object* entry;
+    std::string text;
+};
+
+}  // namespace
 
 // ---- rows ------------------------------------------------------------------------
 
@@ -108,6 +131,7 @@ void ScrollWindowClass::ClearRows() {
     SceneMng& scenes = SceneMng::Get();
     for (const auto& row : rows) scenes.ForgetWindow(row.get());
     rows.clear();
+    unknownPeople = 0;
 }
 
 SeparateWindow& ScrollWindowClass::AddRow(bool indented) {
@@ -126,11 +150,14 @@ void ScrollWindowClass::AddPeopleSection(const std::string& label, const std::ve
     SeparateWindow* row = nullptr;
     int inRow = perRow;
     for (Character* c : people) {
-        if (!Listed(c)) continue;
+        if (!Listed(c)) {
+            if (c && !c->HasTrait(kTraitRetired) && !c->HasTrait(kTraitDead)) ++unknownPeople;
+            continue;
+        }
         if (inRow == perRow) {
             const bool first = row == nullptr;
             row = &AddRow();
-            row->height = kPortraitTop + 50;
+            row->height = kPortraitTop + 50 + kNameHeight;
             if (first) row->SetRowLabel(label);
             inRow = 0;
         }
@@ -143,9 +170,26 @@ void ScrollWindowClass::AddPeopleSection(const std::string& label, const std::ve
             open->anchorWindow = row;
             open->Bind(shown);
             shown->AddLeftAction(std::move(open));
+        } else {
+            shown->AddLeftAction(std::make_unique<ShowNoticeEffect>(row, shown, kTakesNoOrders));
         }
+        auto name = std::make_unique<ShowStringObj>();
+        name->font = Font12();
+        name->label = CutWithEllipsis(FullNameText(c), name->font, kPortraitStep - 2);
+        name->x = shown->x;
+        name->y = kPortraitTop + 50 + 1;
+        row->AddObject(std::move(name));
         ++inRow;
     }
+}
+
+void ScrollWindowClass::AddUnknownPeopleRow() {
+    if (unknownPeople <= 0) return;
+    SeparateWindow& row = AddRow();
+    row.height = 20;
+    ShowStringObj* note = AddTextAt(row, "ほかに知られていない人物が " + std::to_string(unknownPeople) + " 人", 0, 0);
+    note->color0 = Grey();
+    GiveTooltip(*note, "諜報予算を増やすと、王国の人々のことが少しずつ分かってきます。", row.width);
 }
 
 void ScrollWindowClass::AddOfficeRow(Character* const* slot, int office, RegionOrgan* area, Window* listWindow) {
@@ -226,7 +270,8 @@ Window* HaveScrollWindow::HitTest() {
     return Window::HitTest();
 }
 
-void HaveScrollWindow::OnRightClick() { RightClickOrCloseWhenNothingHovered(*this); }
+// A figure that only explains itself does not hold the page open.
+void HaveScrollWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }
 
 void HaveScrollWindow::PlaceList(double left, double top, double listWidth, double bottom) {
     list_->x = x + left;

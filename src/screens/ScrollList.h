@@ -74,8 +74,14 @@ public:
     // right click and, for people who take orders, the order menu on a left
     // click (`listWindow`: the page rebuilt after such orders). An empty
     // section adds no row.
+    // Each portrait has the person's name below it, cut with a "…"; a left
+    // click on someone who takes no orders says so. The people of the
+    // section the player does not know yet are counted in unknownPeople.
     void AddPeopleSection(const std::string& label, const std::vector<Character*>& people, int perRow,
                           Window* listWindow);
+    // After the people's sections: a row saying how many of them are still
+    // unknown ("ほかに知られていない人物が N 人"), none when all are known.
+    void AddUnknownPeopleRow();
     // A row with the holder of an office as a small office block: portrait,
     // rank and name, with the office's order menu.
     void AddOfficeRow(Character* const* slot, int office, RegionOrgan* area, Window* listWindow);
@@ -87,6 +93,8 @@ public:
 
     std::vector<std::unique_ptr<SeparateWindow>> rows;
     int offset = 0;
+    // Active people the sections would list once known; ClearRows resets it.
+    int unknownPeople = 0;
     // Space above the rows inside the list's rectangle (a standalone list's
     // title); the band is the rest.
     int headerHeight = 0;

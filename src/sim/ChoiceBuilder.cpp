@@ -97,6 +97,10 @@ ChoiceAction RelationBetween(Character* a, Character* b, bool deepen) {
     return Order(std::move(command));
 }
 
+std::string AboutHer(const std::string& body, const Character* lady) {
+    return lady ? body + "\n（お相手：" + lady->fullName + "）" : body;
+}
+
 void AskFrom(const std::string& title, const std::string& body, std::vector<Character*> portraits,
              const std::string& message, std::vector<ChoiceOption> answers) {
     auto request = std::make_unique<ChoiceRequest>();

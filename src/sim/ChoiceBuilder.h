@@ -93,6 +93,10 @@ void Ask(const std::string& title, const std::string& body, std::vector<Characte
     AskFrom(title, body, std::move(portraits), message, std::move(all));
 }
 
+// The court speaks of "the lady" without naming her: a line below the
+// body says whom it means, so the player need not guess from the portrait.
+std::string AboutHer(const std::string& body, const Character* lady);
+
 // A report of width type 1, titled "報告" unless another title is named,
 // then its message when there is one.
 void Tell(const std::string& body, std::vector<Character*> portraits, const std::string& message = "",

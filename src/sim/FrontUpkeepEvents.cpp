@@ -297,6 +297,9 @@ void ReplaceRegiment::fire() {
         regiment->advanceScheduled = false;
         regiment->rear = toRear;
         regiment->strategicAdvantage = 100;
+        // The doctrines work only at the front: at rest a regiment shows its
+        // bare row again, the values a load gives it back.
+        if (toRear == kRegimentRear) regiment->ApplySpecRow(regiment->specIndex);
         const std::string place = LocationName(regiment);
         Reports::Raise(0, place + "の" + regiment->name + "が" +
                               (toRear == kRegimentRear ? "後方に下がりました。" : "前線に移動しました。"));

@@ -40,8 +40,9 @@ void Learn(Character& x) {
 void SuggestCourtship(Character* x) {
     x->AddKnowledge(2, kGlimpse);
     Ask("提案",
-        "そういえば、閣下にはまだ奥方様がおられませんな。いかがでございましょう、"
-        "もしお気に召されたなら親睦を深められては。",
+        AboutHer("そういえば、閣下にはまだ奥方様がおられませんな。いかがでございましょう、"
+                 "もしお気に召されたなら親睦を深められては。",
+                 x),
         {x}, "", Answer("そういう目でみているわけではない", Close, Relation(x, 4), MarshalFame(1)),
         Answer("そうしよう", Close, Relation(x, 2), Friendly(x, 1)));
 }

@@ -49,6 +49,12 @@ void ResearchEventDoctrine::fire() {
     ResearchMng& mng = ResearchMng::Get();
     if (mng.doctrine <= 0 || mng.doctrine >= kDoctrineCount || !mng.researcher) return;
     if (mng.researcher->HasLeft()) {
+        // Said aloud: the doctrine just vanishing from the main screen left
+        // the player guessing where the points went.
+        const std::string name = ResearchMng::DoctrineName(mng.doctrine);
+        const long long done = static_cast<long long>(mng.progress[static_cast<size_t>(mng.doctrine)]);
+        Report("研究者が去ったため、" + name + "の研究は中断されました。進んだ研究（" + std::to_string(done) +
+               "/20000）は残ります。");
         EventMng::Get().Add<CancelDoctrineResearch>();
         return;
     }

@@ -73,7 +73,26 @@ void CommandOrderObj::OnLeftClick() {
     RunActions(leftActions);
 }
 
-void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
+TooltipBox OrderTooltipPlace(int windowLeft, int windowTop, int windowWidth, int windowHeight, int entryRight,
+                             int entryTop, int boxW, int boxH) {
+    const int w = platform::kScreenWidth, h = platform::kScreenHeight;
+    // Right of the entry and of the whole window, so no entry is covered;
+    // else left of the window; else below it, else above it.
+    TooltipBox box{std::max(entryRight, windowLeft + windowWidth) + 5, entryTop - 5};
+    if (box.left + boxW > w) {
+        box.left = windowLeft - boxW - 5;
+        if (box.left < 0) {
+            box.left = std::clamp(windowLeft, 0, std::max(0, w - boxW));
+            box.top = windowTop + windowHeight + 5;
+            if (box.top + boxH > h) box.top = windowTop - boxH - 5;
+        }
+    }
+    if (box.top + boxH > h) box.top = h - boxH;
+    box.top = std::max(box.top, 0);
+    return box;
+}
+
+void CommandOrderObj::DrawHover(double wx, double wy, double ww, double wh) {
     DrawAlt(wx, wy, 0, 0);
 
     const std::vector<DescribeLine> lines = TooltipLines();
@@ -84,12 +103,10 @@ void CommandOrderObj::DrawHover(double wx, double wy, double, double) {
     // 5 pixels before the text and 9 after it: the text keeps clear of the
     // three-pixel frame on both sides.
     const int boxW = w + 14, boxH = 17 * n + 5;
-    int left = static_cast<int>(wx + x + width + 5);
-    int top = static_cast<int>(wy + y - 5);
-    if (left + boxW > platform::kScreenWidth) left = platform::kScreenWidth - boxW;
-    if (top + boxH > platform::kScreenHeight) top = platform::kScreenHeight - boxH;
-    left = std::max(left, 0);
-    top = std::max(top, 0);
+    const TooltipBox box = OrderTooltipPlace(static_cast<int>(wx), static_cast<int>(wy), static_cast<int>(ww),
+                                             static_cast<int>(wh), static_cast<int>(wx + x + width),
+                                             static_cast<int>(wy + y), boxW, boxH);
+    const int left = box.left, top = box.top;
 
     DrawStandardFrame(left, top, left + boxW, top + boxH, platform::MakeColor(75, 75, 75));
     // A chosen entry has been paid for; its price must not turn red in the

@@ -96,3 +96,13 @@ public:
     void Execute() override;
     Object* entry = nullptr;
 };
+
+// Where an entry's tooltip box (boxW x boxH) goes, given its window and the
+// entry's right edge and top on the screen: right of the whole window, never
+// over the window's own entries; left of it when the screen ends; below or
+// above it when neither side has room; always on the screen.
+struct TooltipBox {
+    int left = 0, top = 0;
+};
+TooltipBox OrderTooltipPlace(int windowLeft, int windowTop, int windowWidth, int windowHeight, int entryRight,
+                             int entryTop, int boxW, int boxH);

@@ -8,6 +8,7 @@
 #include "ui/CharacterText.h"
 #include "ui/Object.h"
 #include "ui/TextFit.h"
+#include "ui/Widgets.h"
 #include "ui/Window.h"
 
 TooltipShift KeepTooltipOnScreen(int left, int top, int right, int bottom, int mouseX) {
@@ -73,4 +74,24 @@ void ShowPopUPWindowSelectString::HoverDraw(double, double, double, double) {
     for (int i = 0; i < n; ++i)
         platform::DrawString(in.mouseX + 15 + s.dx, in.mouseY + 14 * i + s.dy, lines[static_cast<size_t>(i)],
                              color, font);
+}
+
+void DrawItselfEffect::HoverDraw(double wx, double wy, double ww, double wh) {
+    if (target) target->Draw(wx, wy, ww, wh);
+}
+
+std::vector<std::string> TooltipLines(const std::string& text) {
+    return Wrap(text, Font12(), 0, kTooltipWidth + 5);
+}
+
+void GiveTooltip(Object& shown, const std::string& text, double windowWidth) {
+    // A live value may grow by a digit or two after the widget is built.
+    constexpr int kRoomToGrow = 16;
+    const auto* line = dynamic_cast<const ShowStringObj*>(&shown);
+    const std::string drawn = line ? line->Shown(windowWidth) : shown.label;
+    shown.width = std::max(shown.width, static_cast<double>(platform::GetTextWidth(drawn, shown.font) + kRoomToGrow));
+    if (shown.height == 0) shown.height = 14;
+    shown.hoverable = true;
+    shown.AddHoverAction(std::make_unique<DrawItselfEffect>(&shown));
+    shown.AddHoverAction(std::make_unique<ShowPopUPWindowSelectString>(Font12(), White(), TooltipLines(text)));
 }

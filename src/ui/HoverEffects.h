@@ -60,3 +60,23 @@ public:
     int color;
     std::vector<std::string> lines;
 };
+
+// The widget drawn as it stands: a hovered widget is left to its hover
+// actions, so a display with a tooltip draws itself through this one first.
+class DrawItselfEffect : public Effect {
+public:
+    explicit DrawItselfEffect(Object* target) : target(target) {}
+    void HoverDraw(double wx, double wy, double ww, double wh) override;
+    Object* target;
+};
+
+// A tooltip's text broken into the lines of its box, at most kTooltipWidth
+// pixels wide in the 12-point font.
+inline constexpr int kTooltipWidth = 330;
+std::vector<std::string> TooltipLines(const std::string& text);
+
+// Makes a one-line display explain itself: it becomes hoverable over what it
+// shows in a window `windowWidth` wide (with room for a live value to grow),
+// and while the mouse rests on it, it draws itself and then `text` in a
+// tooltip box.
+void GiveTooltip(Object& shown, const std::string& text, double windowWidth);

@@ -49,6 +49,32 @@ PopUpPlace CascadePlace(int n, int width, int height) {
 
 int NextCascade(int n) { return n + 1 > 30 ? 0 : n + 1; }
 
+PopUpPlace ClearOfTitles(PopUpPlace p, int width, int height, const std::vector<TitleBand>& titles) {
+    auto clashes = [&](int y) {
+        for (const TitleBand& t : titles)
+            if (p.x < t.right && p.x + width > t.left && y < t.top + kTitleBandHeight && y + kTitleBandHeight > t.top)
+                return true;
+        return false;
+    };
+    for (int step : {kTitleBandHeight, -kTitleBandHeight})
+        for (int y = p.y; y >= 5 && y + height <= platform::kScreenHeight - 5; y += step)
+            if (!clashes(y)) return {p.x, y};
+    return p;
+}
+
+PopUpPlace AwayFromCursor(PopUpPlace p, int width, int height, int mouseX, int mouseY) {
+    const int m = kCursorMargin;
+    const bool under = mouseX >= p.x - m && mouseX <= p.x + width + m && mouseY >= p.y - m && mouseY <= p.y + height + m;
+    if (!under) return p;
+    auto fitsX = [&](int x) { return x >= 5 && x + width <= platform::kScreenWidth - 5; };
+    auto fitsY = [&](int y) { return y >= 5 && y + height <= platform::kScreenHeight - 5; };
+    if (fitsY(mouseY + m + 1)) return {p.x, mouseY + m + 1};
+    if (fitsY(mouseY - m - 1 - height)) return {p.x, mouseY - m - 1 - height};
+    if (fitsX(mouseX + m + 1)) return {mouseX + m + 1, p.y};
+    if (fitsX(mouseX - m - 1 - width)) return {mouseX - m - 1 - width, p.y};
+    return p;
+}
+
 PopUpPlace DragPlace(int mouseX, int mouseY, int width, int height) {
     PopUpPlace p{mouseX - width / 2, mouseY - height / 2};
     if (p.x <= 4)
@@ -102,7 +128,22 @@ void PopUpWindow::SetWidthType(int type) { width = PopUpWidthOfType(type); }
 
 void PopUpWindow::PlaceCascaded() {
     SceneMng& scenes = SceneMng::Get();
-    const PopUpPlace p = CascadePlace(scenes.popupCascade, static_cast<int>(width), static_cast<int>(height));
+    const InputState& in = Input();
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    // The windows beneath keep their titles readable; the full-screen main
+    // screen has its titles on its own fixed grid, clear of the cascade.
+    std::vector<TitleBand> titles;
+    for (const auto& other : scenes.windows)
+        if (other.get() != this && other->width < platform::kScreenWidth)
+            titles.push_back(
+                {static_cast<int>(other->x), static_cast<int>(other->y), static_cast<int>(other->x + other->width)});
+    // Out from under the mouse comes first: a title clear of the others
+    // only where that keeps it so.
+    const PopUpPlace away =
+        AwayFromCursor(ClearOfTitles(CascadePlace(scenes.popupCascade, w, h), w, h, titles), w, h, in.mouseX, in.mouseY);
+    PopUpPlace p = ClearOfTitles(away, w, h, titles);
+    const PopUpPlace check = AwayFromCursor(p, w, h, in.mouseX, in.mouseY);
+    if (check.x != p.x || check.y != p.y) p = away;
     x = p.x;
     y = p.y;
     scenes.popupCascade = NextCascade(scenes.popupCascade);

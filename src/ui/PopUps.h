@@ -49,6 +49,22 @@ int PopUpHeight(int width, int portraits, int answers, int bodyLines);
 // right per pop-up from (20, 20), a new diagonal every tenth, pulled back
 // onto the screen.
 PopUpPlace CascadePlace(int n, int width, int height);
+// A new pop-up placed at p moves out from under the mouse, so a click meant
+// for what lay there cannot answer it: when the mouse lies on the pop-up or
+// within kCursorMargin of it, it goes below the mouse, else above, right or
+// left of it, the first that stays on the screen; it stays put when none
+// does. Depends on the mouse alone, drawn or not.
+inline constexpr int kCursorMargin = 12;
+PopUpPlace AwayFromCursor(PopUpPlace p, int width, int height, int mouseX, int mouseY);
+// A pop-up's title sits on its top edge; placed at p, it moves down (or, at
+// the screen's bottom, up) in steps of its title's height until its title
+// band no longer lies on one of `titles` (the top bands of the other
+// windows: left, top, right), as long as it stays on the screen.
+struct TitleBand {
+    int left = 0, top = 0, right = 0;
+};
+inline constexpr int kTitleBandHeight = 18;
+PopUpPlace ClearOfTitles(PopUpPlace p, int width, int height, const std::vector<TitleBand>& titles);
 // The counter after placing a pop-up: one more, and back to 0 after 30.
 int NextCascade(int n);
 // A dragged pop-up centred on the mouse, kept 5 pixels inside the screen.

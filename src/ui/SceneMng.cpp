@@ -92,6 +92,7 @@ void SceneMng::DispatchInput() {
     // While a new world is being built no press counts, keys included.
     const bool preparing = currentSceneId == kSceneNewGame || requestedSceneId == kSceneNewGame;
     if (!preparing && !windows.empty()) {
+        bool taken = false;
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
             if (modalWindow)
                 inputTarget = modalWindow;
@@ -131,8 +132,14 @@ void SceneMng::DispatchInput() {
                     dragging = false;
                 }
             }
+            taken = true;
             break;
         }
+        // Over no window the hovered widget stays, except where a page makes
+        // the main screen beneath it deaf: a widget left hovered there (the
+        // menu entry that opened the page) would draw its highlight and
+        // tooltip over the page.
+        if (!taken && !dragging && openSubWindows > 0) hoveredObject = nullptr;
         // Every release ends a drag, also one that came with no drop (the
         // other button joined in, or the wheel turned on the release frame):
         // a drag left standing would hold the mouse in its window for good.

@@ -1,14 +1,19 @@
 #include "ui/WidgetsRealm.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
+#include "ui/Resources.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsText.h"
+#include "sim/History.h"
 #include "world/Character.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/ResearchMng.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -70,3 +75,47 @@ std::string ShowRegimentCommandObj::Shown(double) const {
 std::string ShowRegimentLossObj::Shown(double) const {
     return regimentPointer ? FormatFixed(regimentPointer->loss / 100.0, 3, 1) + kFullWidthPercent : std::string();
 }
+
+int TerritoryColor(double percent) {
+    if (percent < kTerritoryGrave) return Colors().red;
+    // Amber: a warning, never the yellow of what the mouse may click.
+    static const int kAmber = platform::MakeColor(240, 180, 60);
+    if (percent < kTerritoryWorrying) return kAmber;
+    return White();
+}
+
+int TerritoryTrend(const RegionOrgan& area) {
+    // The history keeps the areas east, west, south; region ids 3, 2, 1.
+    const int index = 3 - area.RegionId();
+    if (index < 0 || index > 2) return 0;
+    const std::uint32_t today = WorldState::Get().day;
+    const std::vector<HistorySample>& samples = History::Get().samples;
+    for (auto it = samples.rbegin(); it != samples.rend(); ++it) {
+        if (it->day + 30 > today) continue;
+        const int change = area.territory - it->areas[static_cast<size_t>(index)].territory;
+        return change >= 100 ? 1 : change <= -100 ? -1 : 0;
+    }
+    return 0;
+}
+
+const char* TrendArrow(int trend) { return trend > 0 ? "↑" : trend < 0 ? "↓" : "→"; }
+
+std::string ShowTerritoryObj::Shown(double) const {
+    // Whole percents cut down, so a figure under 40 is never shown as 40.
+    return area ? "領有率 " + FormatInt(static_cast<long long>(area->territoryPercent)) + kFullWidthPercent +
+                      TrendArrow(TerritoryTrend(*area))
+                : std::string();
+}
+
+int ShowTerritoryObj::ShownColor() const { return area ? TerritoryColor(area->territoryPercent) : color0; }
+
+void ShowDismissalWarningObj::Draw(double wx, double wy, double ww, double wh) {
+    if (!Shown(ww).empty()) ShowStringObj::Draw(wx, wy, ww, wh);
+}
+
+std::string ShowDismissalWarningObj::Shown(double) const {
+    if (!intPointer || *intPointer > kDismissalFame + kDismissalWarning) return {};
+    return "罷免まであと" + FormatInt(std::max(0, *intPointer - kDismissalFame));
+}
+
+int ShowDismissalWarningObj::ShownColor() const { return Colors().red; }

@@ -85,3 +85,41 @@ public:
     using ShowRegimentWindowObj::ShowRegimentWindowObj;
     std::string Shown(double ww) const override;
 };
+
+// ---- the war on the main screen ------------------------------------------------
+
+// Where a territory turns worrying and where it turns grave, in percent.
+inline constexpr double kTerritoryWorrying = 40.0;
+inline constexpr double kTerritoryGrave = 25.0;
+// White, amber below 40 %, red below 25 %.
+int TerritoryColor(double percent);
+
+// The territory's move over the last month, from the game's monthly history:
+// +1 up, -1 down by a whole point or more since the newest sample at least
+// 30 days old, 0 for less or when the history does not reach back a month.
+int TerritoryTrend(const RegionOrgan& area);
+// "↑", "↓" or "→" for a trend.
+const char* TrendArrow(int trend);
+
+// "領有率 %d％" of the area's live territory percent, cut down, with the
+// arrow of its last month's move, in the colour TerritoryColor gives it.
+class ShowTerritoryObj : public ShowStringObj {
+public:
+    std::string Shown(double ww) const override;
+    int ShownColor() const override;
+    RegionOrgan* area = nullptr;
+};
+
+// The dismissal line: a fame at or below it ends the game at the year's
+// check, and the information window warns from kDismissalWarning above it.
+inline constexpr int kDismissalFame = -100;
+inline constexpr int kDismissalWarning = 30;
+// "罷免まであと%d" in red while the live fame (intPointer) lies within the
+// warning distance of the line; nothing otherwise.
+class ShowDismissalWarningObj : public ShowStringObj {
+public:
+    // Draws nothing at all while there is nothing to say.
+    void Draw(double wx, double wy, double ww, double wh) override;
+    std::string Shown(double ww) const override;
+    int ShownColor() const override;
+};

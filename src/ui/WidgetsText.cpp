@@ -75,8 +75,16 @@ std::string ShowParameterPointerObj::Shown(double) const {
     return intPointer ? LabelInt(label, *intPointer) : std::string();
 }
 
+int ShowParameterPointerObj::ShownColor() const {
+    return redBelowZero && intPointer && *intPointer < 0 ? Colors().red : color0;
+}
+
 std::string ShowDoubleParameterPointerObj::Shown(double) const {
     return doublePointer ? LabelInt(label, Truncated(*doublePointer)) : std::string();
+}
+
+int ShowDoubleParameterPointerObj::ShownColor() const {
+    return redBelowZero && doublePointer && Truncated(*doublePointer) < 0 ? Colors().red : color0;
 }
 
 std::string ShowParameterRateObj::Shown(double) const {
@@ -93,6 +101,10 @@ std::string ShowParameterPointerRateObj::Shown(double) const {
 
 std::string ShowParameterPointerRate0Obj::Shown(double) const {
     return doublePointer ? LabelRate(label, *doublePointer, 3, 0) : std::string();
+}
+
+int ShowBudgetObj::ShownColor() const {
+    return doublePointer && Truncated(*doublePointer) < 0 ? Colors().red : color0;
 }
 
 std::string ShowBudgetObj::Shown(double) const {

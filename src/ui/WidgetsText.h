@@ -57,16 +57,22 @@ public:
 // Appends a "%s %d" display of a value copied now at (x, y) of the window.
 ShowParameterObj* AddParameterAt(Window& window, const std::string& label, int value, double x, double y);
 
-// "%s %d" of the label and the live int.
+// "%s %d" of the label and the live int; with redBelowZero, drawn in red
+// while the value shown is below zero.
 class ShowParameterPointerObj : public ShowStringObj {
 public:
     std::string Shown(double ww) const override;
+    int ShownColor() const override;
+    bool redBelowZero = false;
 };
 
-// "%s %d" of the label and the live double, truncated.
+// "%s %d" of the label and the live double, truncated; with redBelowZero,
+// drawn in red while the value shown is below zero.
 class ShowDoubleParameterPointerObj : public ShowStringObj {
 public:
     std::string Shown(double ww) const override;
+    int ShownColor() const override;
+    bool redBelowZero = false;
 };
 
 // "%s %3.1f％" of the label and the double value cell.
@@ -94,10 +100,11 @@ public:
 };
 
 // "%s %d / %d": the label and two live doubles, truncated (treasury and
-// annual budget).
+// annual budget); in red while the first one shown is below zero.
 class ShowBudgetObj : public ShowStringObj {
 public:
     std::string Shown(double ww) const override;
+    int ShownColor() const override;
 };
 
 // "%s %d％": the label and a live budget share.

@@ -159,15 +159,38 @@ void ReadAreas(BinaryReader& in) {
 void WriteDemonRealm(BinaryWriter& out) { Save(out, DevilKingdomState::Get()); }
 void ReadDemonRealm(BinaryReader& in) { Load(in, DevilKingdomState::Get()); }
 
+namespace {
+
+// Whether the row a kingdom regiment's record names is one of its class's.
+bool KingdomRowFits(const Regiment& r) {
+    if (r.regimentClass < kClassInfantry || r.regimentClass > kClassMagicTroops) return false;
+    const ResearchMng& research = ResearchMng::Get();
+    return r.specIndex >= research.RowForClass(r.regimentClass, 1) &&
+           r.specIndex <= research.RowForClass(r.regimentClass, kTopTechnologyLevel);
+}
+
+}  // namespace
+
 void RefreshRealmAfterLoad() {
     RecomputeAllIdeologies();
     for (RegionOrgan* area : Areas()) {
         area->RefreshStrategicAdvantage();
         area->RefreshTerritoryPercent();
+        // A regiment takes up the row it last fought with, the one the file
+        // names, not the row of today's technology: in play it changes rows
+        // only when it is weighed at the front, so a load must not move a
+        // resting regiment ahead. The front's regiments carry the doctrines'
+        // effects as the daily weighing left them; the rear's do not.
+        std::vector<Regiment*> front;
         for (const auto& r : area->regiments) {
-            r->ApplyKingdomSpec();
+            if (KingdomRowFits(*r))
+                r->ApplySpecRow(r->specIndex);
+            else
+                r->ApplyKingdomSpec();  // a damaged file: today's row for its class
             r->RefreshCommander();
+            if (r->rear == kRegimentFront) front.push_back(r.get());
         }
+        ResearchMng::Get().ApplyDoctrineEffects(*area, front);
     }
     RecomputeFairySentiment();
 }

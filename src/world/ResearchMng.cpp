@@ -129,6 +129,17 @@ std::string ResearchMng::DoctrineName(int d) {
 
 void ResearchMng::Contribute(double& amount, Character& x, int subject, const std::vector<Character*>& staff,
                              std::vector<int>& contributed) const {
+    ApplyContribution(amount, x, subject, staff, contributed);
+
+    if (!IntelligenceCheck()) return;
+    if (x.PostOf() == kPostResearchDirector && platform::Draw(static_cast<int>(staff.size()) - 1) > 1) return;
+    if (platform::Draw(9) != 0) return;
+    x.AddKnowledge(5, 6);
+    x.AddKnowledge(1, 6);
+}
+
+void ResearchMng::ApplyContribution(double& amount, const Character& x, int subject,
+                                    const std::vector<Character*>& staff, std::vector<int>& contributed) const {
     // Rated on what X actually studies, not on the subject being paid.
     amount *= x.ResearchRating(x.role ? x.role->ResearchSubject() : 0);
     if (x.HasTrait(kTraitUnjust)) amount /= 1.3;
@@ -145,12 +156,6 @@ void ResearchMng::Contribute(double& amount, Character& x, int subject, const st
         amount *= CharacterMng::Get().RelationFactor(&x, o);
     }
     contributed.push_back(x.id);
-
-    if (!IntelligenceCheck()) return;
-    if (x.PostOf() == kPostResearchDirector && platform::Draw(static_cast<int>(staff.size()) - 1) > 1) return;
-    if (platform::Draw(9) != 0) return;
-    x.AddKnowledge(5, 6);
-    x.AddKnowledge(1, 6);
 }
 
 double ResearchMng::ResearchSubjectDay(int subject, const std::vector<Character*>& staff) {
@@ -165,6 +170,20 @@ double ResearchMng::ResearchSubjectDay(int subject, const std::vector<Character*
     const double gain = amount * std::pow(0.7, LevelOfStorage(storage));
     points[static_cast<size_t>(storage)] += gain;
     return gain;
+}
+
+double ResearchMng::TechnologyDayEstimate(int subject, const std::vector<Character*>& staff) const {
+    // The research day's own steps, without the draws that only teach the
+    // player about the researchers.
+    const int storage = StorageOfSubject(subject);
+    if (storage < 0) return 0.0;
+    double amount = DailyTechnologyBudget(storage) * 6.0;
+    std::vector<int> contributed;
+    if (const Character* director = CentralOrgan::Get().researchDirector)
+        ApplyContribution(amount, *director, subject, staff, contributed);
+    for (const Character* x : staff)
+        if (x->role && x->role->ResearchSubject() == subject) ApplyContribution(amount, *x, subject, staff, contributed);
+    return amount * std::pow(0.7, LevelOfStorage(storage));
 }
 
 double ResearchMng::DoctrineAmount() const {

@@ -119,6 +119,12 @@ public:
     // those who have given today.
     void Contribute(double& amount, Character& x, int subject, const std::vector<Character*>& staff,
                     std::vector<int>& contributed) const;
+    // The part of a contribution that changes the amount, without the draws.
+    void ApplyContribution(double& amount, const Character& x, int subject, const std::vector<Character*>& staff,
+                           std::vector<int>& contributed) const;
+    // The gain a research day of the subject would bring now, drawing
+    // nothing: what the research page estimates the time left from.
+    double TechnologyDayEstimate(int subject, const std::vector<Character*>& staff) const;
     // The doctrine researcher's work of one research day, before completion.
     double DoctrineAmount() const;
 

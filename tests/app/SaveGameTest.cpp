@@ -17,6 +17,7 @@
 #include "sim/Invariants.h"
 #include "sim/NewGame.h"
 #include "sim/ResearchEvents.h"
+#include "sim/WarfareEvents.h"
 #include "sim/SaveGame.h"
 #include "ui/SceneMng.h"
 #include "app/WorldDump.h"
@@ -27,6 +28,10 @@
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/NewWorld.h"
+#include "world/DataLists.h"
+#include "world/RegionOrgan.h"
+#include "world/Regiment.h"
+#include "world/ResearchMng.h"
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
 #include "world/WorldState.h"
@@ -146,6 +151,51 @@ TEST_F(SaveGameTest, AGameComesBackAsItWasSaved) {
     // The settings at the front name the slot; the rest must agree.
     EXPECT_EQ(bytesA.size() - slot.size(), bytesB.size() - again.size());
     EXPECT_EQ(bytesA.substr(bytesA.size() - 2000), bytesB.substr(bytesB.size() - 2000));
+}
+
+// A regiment changes its table row only when it is weighed at the front, and
+// the doctrines work only there: after the technology and a doctrine moved
+// on, a resting regiment keeps its old row and a front one its doctrine
+// bonus, and a load gives both back as they were, not as today's research
+// would make them.
+TEST_F(SaveGameTest, RegimentsComeBackWithTheRowsAndBonusesTheyHad) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    GameSetting::Get().stopOnReport = false;
+    WorldState::Get().running = true;
+    for (int i = 0; i < 12 * 120 && WorldState::Get().day < 30; ++i) Step();
+    // The east's first regiment rests (as if it had marched back), on the
+    // row of the first infantry level.
+    Regiment& resting = *EastArea().regiments.front();
+    ASSERT_EQ(resting.regimentClass, kClassInfantry);
+    resting.rear = kRegimentRear;
+    ResearchMng& research = ResearchMng::Get();
+    research.points[kStoreInfantry] = 3.0 * kPointsPerLevel;
+    research.progress[1] = kDoctrineDone;  // 戦列戦闘: the infantry's blows x 1.1
+    WorldState::Get().running = false;
+    // The day's weighing of each front, as play does it.
+    for (RegionOrgan* area : Areas()) warfare::KingdomStrength(*area, 100);
+
+    bool oldRowAtRest = false, bonusAtFront = false;
+    for (RegionOrgan* area : Areas())
+        for (const auto& r : area->regiments) {
+            if (r->regimentClass != kClassInfantry) continue;
+            if (r->rear == kRegimentRear && r->specIndex < research.RowForClass(kClassInfantry, 3)) oldRowAtRest = true;
+            if (r->rear == kRegimentFront && r->melee != RegimentSpecTable::Get().Row(r->specIndex).melee)
+                bonusAtFront = true;
+        }
+    ASSERT_TRUE(oldRowAtRest) << "no infantry regiment rests with an older row";
+    ASSERT_TRUE(bonusAtFront) << "no infantry regiment at the front carries the doctrine";
+
+    const std::string slot = Slot("savedata1.sav");
+    GameSetting::Get().saveFilePath = slot;
+    ASSERT_TRUE(SaveGame());
+    SceneMng::Get().DestroyAllWindows();
+    const nlohmann::json before = World();
+    std::string problem;
+    ASSERT_TRUE(LoadGame(problem)) << problem;
+    const nlohmann::json after = World();
+    EXPECT_EQ(after["areas"], before["areas"]);
 }
 
 // A choice open when the game is saved holds time; the save keeps neither

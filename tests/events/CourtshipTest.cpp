@@ -145,6 +145,11 @@ TEST_F(CourtshipTest, TheLevelAndTheLadyChooseThePopUp) {
         EXPECT_EQ(Asked()->portraits, std::vector<Character*>{&x});
         ASSERT_EQ(Asked()->options.size(), 2u);
         EXPECT_EQ(Asked()->options[0].label, c.firstAnswer);
+        // The court speaks of "the lady"; the line below names her.
+        const std::string naming = "\n（お相手：" + x.fullName + "）";
+        EXPECT_TRUE(Asked()->body.size() > naming.size() &&
+                    Asked()->body.compare(Asked()->body.size() - naming.size(), naming.size(), naming) == 0)
+            << Asked()->body;
         EXPECT_EQ(EventMng::Get().messages.back().text, "恋愛イベントが起きました");
     }
 }

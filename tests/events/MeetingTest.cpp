@@ -200,7 +200,8 @@ TEST_F(MeetingTest, ALadyWhoMayBeCourtedIsSuggestedFirstAndOnlyUntilTheCourtship
     ASSERT_NE(Asked(), nullptr);
     EXPECT_EQ(Asked()->title, "提案");
     EXPECT_EQ(Asked()->body,
-              "そういえば、閣下にはまだ奥方様がおられませんな。いかがでございましょう、もしお気に召されたなら親睦を深められては。");
+              "そういえば、閣下にはまだ奥方様がおられませんな。いかがでございましょう、もしお気に召されたなら親睦を深められては。"
+              "\n（お相手：" + lady.fullName + "）");
     EXPECT_EQ(lady.knowledge[2], 105);
     ASSERT_EQ(Asked()->options.size(), 2u);
     EXPECT_EQ(Asked()->options[0].label, "そういう目でみているわけではない");

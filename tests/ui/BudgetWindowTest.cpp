@@ -58,6 +58,53 @@ TEST_F(BudgetWindowTest, ResearchTurnsWhiteExactlyAtItsThresholds) {
     }
 }
 
+// The time left reads in days, months or years as it grows, and says when
+// nothing comes in.
+TEST(ResearchTimeTest, TimeLeftReadsInDaysMonthsOrYears) {
+    struct Case {
+        double remaining, perDay;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1000, 100, "あと約10日"}, Case{1001, 100, "あと約11日"}, Case{5900, 100, "あと約59日"},
+                          Case{6000, 100, "あと約2か月"}, Case{71900, 100, "あと約24か月"}, Case{72000, 100, "あと約2年"},
+                          Case{20000, 0, "予算なし"}, Case{20000, -1, "予算なし"}, Case{0, 50, "完了"},
+                          Case{20000, 1e-9, "あと999年以上"}})
+        EXPECT_EQ(TimeLeftText(c.remaining, c.perDay), c.shown) << c.remaining << " at " << c.perDay;
+}
+
+// Each technology shows its way to the next level and the doctrine under
+// research its way to 20000, with the time it still needs.
+TEST_F(BudgetWindowTest, ResearchShowsItsPointsAndTheTimeLeft) {
+    ResearchMng& research = ResearchMng::Get();
+    research.points[kStoreInfantry] = 47412;
+    research.points[kStoreBarrier] = 7.0 * kPointsPerLevel;
+    research.doctrine = 0;
+    FinanceState::Get().annualBudget = 0;
+    DistributeBudgetWindow& w = Open();
+    std::vector<const ResearchProgressObj*> bars;
+    for (const auto& o : w.objects)
+        if (const auto* bar = dynamic_cast<const ResearchProgressObj*>(o.get())) bars.push_back(bar);
+    ASSERT_EQ(bars.size(), 6u) << "the doctrine and five technologies";
+    for (const ResearchProgressObj* bar : bars) {
+        const std::string expected = bar->storage == ResearchProgressObj::kDoctrineBar ? "研究なし"
+                                     : bar->storage == kStoreInfantry                  ? "7412/20000"
+                                     : bar->storage == kStoreBarrier                   ? "最高LV"
+                                                                                       : "";
+        if (!expected.empty()) {
+            EXPECT_EQ(bar->PointsText(), expected) << bar->storage;
+        }
+        if (bar->storage == kStoreInfantry) {
+            EXPECT_EQ(bar->EstimateText(), "予算なし");
+        }
+    }
+    research.doctrine = 1;
+    research.progress[1] = 14454;
+    for (const ResearchProgressObj* bar : bars)
+        if (bar->storage == ResearchProgressObj::kDoctrineBar) {
+            EXPECT_EQ(bar->PointsText(), "14454/20000");
+        }
+}
+
 TEST_F(BudgetWindowTest, TooltipsTellEffectsAndPrerequisites) {
     EXPECT_EQ(DoctrineTooltip(9), (std::vector<std::string>{"歩兵、騎兵、法兵の三兵科による協調戦闘戦術。",
                                                             "研究効果：歩兵と騎兵と法兵の攻撃力1.1倍",

@@ -2,6 +2,7 @@
 // its anchor.
 #include <gtest/gtest.h>
 
+#include "ui/CommandOrderObj.h"
 #include "ui/PopUps.h"
 
 namespace {
@@ -86,6 +87,80 @@ TEST(PopUpRulesTest, OrderMenuOpensBesideItsAnchorAndStaysOnScreen) {
         const PopUpPlace p = OrderMenuPlace(c.ax, c.ay, c.aw, c.width, c.height);
         EXPECT_EQ(p.x, c.x) << c.ax << "," << c.ay;
         EXPECT_EQ(p.y, c.y) << c.ax << "," << c.ay;
+    }
+}
+
+// A new pop-up never opens under the mouse: it goes below it, else above,
+// right or left, whichever stays on the screen first; away from the mouse
+// it keeps the cascade's place.
+TEST(PopUpRulesTest, ANewPopUpMovesOutFromUnderTheMouse) {
+    struct Case {
+        PopUpPlace from;
+        int w, h, mouseX, mouseY;
+        PopUpPlace expected;
+    };
+    const Case cases[] = {
+        {{20, 20}, 250, 150, 600, 500, {20, 20}},    // far from the mouse
+        {{20, 20}, 250, 150, 100, 100, {20, 113}},   // under it: below
+        {{20, 20}, 250, 150, 282, 30, {20, 43}},     // within the margin counts too
+        {{20, 400}, 250, 180, 100, 500, {20, 307}},  // no room below: above
+        {{20, 200}, 250, 400, 100, 300, {113, 200}}, // too tall for either: right
+        {{500, 200}, 250, 400, 700, 300, {437, 200}}, // nor right: left
+        {{20, 5}, 790, 590, 400, 300, {20, 5}},      // nowhere else to go
+    };
+    for (const Case& c : cases) {
+        const PopUpPlace p = AwayFromCursor(c.from, c.w, c.h, c.mouseX, c.mouseY);
+        EXPECT_EQ(p.x, c.expected.x) << c.mouseX << "," << c.mouseY;
+        EXPECT_EQ(p.y, c.expected.y) << c.mouseX << "," << c.mouseY;
+    }
+}
+
+// An order entry's tooltip goes right of its whole window, never over the
+// window's own entries; left of it at the screen's right edge; below or
+// above it when neither side has room.
+TEST(PopUpRulesTest, AnOrderTooltipNeverCoversItsOwnMenu) {
+    struct Case {
+        int wx, wy, ww, wh, entryRight, entryTop, boxW, boxH;
+        int left, top;
+    };
+    const Case cases[] = {
+        {100, 100, 200, 150, 160, 120, 180, 60, 305, 115},  // right of the window, not of the label
+        {500, 100, 200, 150, 560, 120, 180, 60, 315, 115},  // the screen ends: left of it
+        {500, 550, 200, 40, 560, 560, 180, 60, 315, 540},   // and up onto the screen
+        {20, 100, 700, 150, 200, 120, 180, 60, 20, 255},    // neither side: below
+        {20, 480, 700, 100, 200, 500, 180, 60, 20, 415},    // nor below: above
+    };
+    for (const Case& c : cases) {
+        const TooltipBox box = OrderTooltipPlace(c.wx, c.wy, c.ww, c.wh, c.entryRight, c.entryTop, c.boxW, c.boxH);
+        EXPECT_EQ(box.left, c.left) << c.wx << "," << c.wy;
+        EXPECT_EQ(box.top, c.top) << c.wx << "," << c.wy;
+        const bool overlaps = box.left < c.wx + c.ww && box.left + c.boxW > c.wx && box.top < c.wy + c.wh &&
+                              box.top + c.boxH > c.wy;
+        EXPECT_FALSE(overlaps) << c.wx << "," << c.wy;
+    }
+}
+
+// A pop-up's title never lies on another window's title: it steps down
+// (up at the bottom of the screen) until its band is clear.
+TEST(PopUpRulesTest, APopUpsTitleStaysOffTheOtherTitles) {
+    const std::vector<TitleBand> titles{{100, 50, 700}, {20, 120, 270}};
+    struct Case {
+        PopUpPlace from;
+        int w, h;
+        PopUpPlace expected;
+    };
+    const Case cases[] = {
+        {{20, 20}, 250, 150, {20, 20}},      // clear of both
+        {{150, 45}, 250, 150, {150, 81}},    // on the page's title: down past it
+        {{20, 110}, 250, 150, {20, 146}},    // on the second: down past it
+        {{720, 50}, 60, 100, {720, 50}},     // beside the page's title
+        {{150, 40}, 250, 520, {150, 22}},    // no room below: up clear of it
+        {{150, 5}, 250, 590, {150, 5}},      // a screen-high pop-up clear of them
+    };
+    for (const Case& c : cases) {
+        const PopUpPlace p = ClearOfTitles(c.from, c.w, c.h, titles);
+        EXPECT_EQ(p.x, c.expected.x) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(p.y, c.expected.y) << c.from.x << "," << c.from.y;
     }
 }
 

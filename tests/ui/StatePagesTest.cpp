@@ -13,7 +13,15 @@
 #include "screens/OpenEffects.h"
 #include "ui/PopUps.h"
 #include "screens/StatePages.h"
+#include "ui/HoverEffects.h"
+#include "ui/RefusalNotice.h"
 #include "ui/Widgets.h"
+#include "ui/WidgetsRealm.h"
+#include "ui/WidgetsText.h"
+#include "screens/FigureNotes.h"
+#include "screens/MainWindows.h"
+#include "screens/BudgetWindow.h"
+#include "screens/RegimentListWindow.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
 #include "world/NewWorld.h"
@@ -229,7 +237,11 @@ TEST_F(StatePagesPlayTest, TheFamilyPageSaysWhenThereIsNobodyAndShowsWifeAndChil
     Step();
     EXPECT_FALSE(says(FamilyStateWindow::kNoFamilyText));
     EXPECT_TRUE(says("配偶者"));
+    EXPECT_TRUE(says(wife->fullName)) << "the wife is named";
     ASSERT_EQ(page->List().rows.size(), 1u);
+    const auto& childRow = page->List().rows[0]->objects;
+    EXPECT_TRUE(std::any_of(childRow.begin(), childRow.end(), [&](const auto& o) { return o->label == child->fullName; }))
+        << "the child is named";
     bool childShown = false;
     // The child's portrait opens the child's page.
     for (const auto& o : page->List().rows[0]->objects)
@@ -240,3 +252,158 @@ TEST_F(StatePagesPlayTest, TheFamilyPageSaysWhenThereIsNobodyAndShowsWifeAndChil
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a widget explains itself under the mouse with a text tooltip.
+bool HasNote(const Object& o) {
+    if (!o.hoverable || o.width <= 0 || o.height <= 0) return false;
+    for (const auto& action : o.hoverActions)
+        if (const auto* tip = dynamic_cast<const ShowPopUPWindowSelectString*>(action.get()); tip && !tip->lines.empty())
+            return true;
+    return false;
+}
+
+// The widgets that show a figure: a labelled value, a rate, a share.
+bool ShowsAFigure(const Object& o) {
+    return dynamic_cast<const ShowParameterObj*>(&o) || dynamic_cast<const ShowParameterPointerObj*>(&o) ||
+           dynamic_cast<const ShowDoubleParameterPointerObj*>(&o) || dynamic_cast<const ShowParameterRateObj*>(&o) ||
+           dynamic_cast<const ShowParameterPointerRateObj*>(&o) ||
+           dynamic_cast<const ShowParameterPointerRate0Obj*>(&o) || dynamic_cast<const ShowGrowthRateObj*>(&o) ||
+           dynamic_cast<const ShowBudgetObj*>(&o) || dynamic_cast<const ShowBudgetRateObj*>(&o) ||
+           dynamic_cast<const ShowTotalBudgetRateObj*>(&o) || dynamic_cast<const ShowIntPointerObj*>(&o) ||
+           dynamic_cast<const ShowTerritoryObj*>(&o) || dynamic_cast<const ShowTacticsCourseObj*>(&o) ||
+           dynamic_cast<const ShowDoctrineObj*>(&o);
+}
+
+}  // namespace
+
+// Every figure of the main screen, the pages, the budget window and the
+// regiment list's column titles says what it means; a right click on one
+// still closes its page.
+TEST_F(StatePagesPlayTest, EveryFigureSaysWhatItMeans) {
+    OpenEastPage();
+    SceneMng& scenes = SceneMng::Get();
+    OpenRegimentStateEffect(EastArea().regiments.front().get()).Execute();
+    CenterStateWindow* center = nullptr;
+    {
+        auto page = std::make_unique<CenterStateWindow>();
+        page->x = 100;
+        page->y = 50;
+        page->width = 600;
+        page->height = 500;
+        center = page.get();
+        scenes.AppendWindow(std::move(page));
+        center->Init();
+    }
+    OpenDistributeBudgetWindowEffect().Execute();
+    OpenRegimentListWindowEffect().Execute();
+    Step();
+
+    int figures = 0;
+    auto check = [&](const Window& w, const char* where) {
+        for (const auto& o : w.objects)
+            if (ShowsAFigure(*o)) {
+                ++figures;
+                EXPECT_TRUE(HasNote(*o)) << where << ": " << o->label;
+            }
+    };
+    for (const auto& w : scenes.windows) {
+        check(*w, w->ClassName());
+        if (auto* main = dynamic_cast<OnGameMainWindow*>(w.get()))
+            for (const char* child : {"InformationWindow", "EastAreaWindow", "CenterAreaWindow", "FairyKingdomWindow"})
+                if (Window* c = main->Child(child)) check(*c, child);
+        if (auto* list = dynamic_cast<RegimentListWindow*>(w.get())) {
+            int headers = 0;
+            for (const auto& row : list->rows)
+                for (const auto& o : row->objects)
+                    if (o->label == "指揮統制" || o->label == "戦略優位" || o->label == "損耗率" ||
+                        o->label == "前回戦果" || o->label == "位置") {
+                        ++headers;
+                        EXPECT_TRUE(HasNote(*o)) << "regiment list column " << o->label;
+                    }
+            EXPECT_EQ(headers, 15) << "five columns in each of three areas";
+        }
+    }
+    EXPECT_GT(figures, 40);
+    for (const char* label : {"指揮統制", "戦略優位", "損耗率", "前回戦果", "発展度", "経済成長", "外交関係", "領有率",
+                              "絶滅主義", "主戦主義", "穏健主義", "非戦主義", "戦術研究予算", "　　諜報予算"})
+        EXPECT_NE(FigureNote(label), nullptr) << label;
+}
+
+// The area page counts the people it cannot list yet, names everyone under
+// the portrait, and a left click on someone who takes no orders says so.
+TEST_F(StatePagesPlayTest, TheAreaPageNamesItsPeopleAndCountsTheUnknown) {
+    OpenEastPage();
+    int unknown = 0;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == kRegionEast && c->RoleKind() == kRolePolitician) c->knowledge[0] = 100;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == kRegionEast && c->RoleKind() == kRoleMilitary && c->PostOf() == kPostNone) {
+            c->knowledge[0] = unknown % 2 == 0 ? 0 : c->knowledge[0];
+            ++unknown;
+        }
+    unknown = 0;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->region == kRegionEast && !Listed(c.get()) && !c->HasTrait(kTraitDead) && !c->HasTrait(kTraitRetired) &&
+            (c->RoleKind() == kRoleMilitary || c->RoleKind() == kRolePolitician || c->RoleKind() == kRoleScholar ||
+             c->RoleKind() == kRoleMerchant || c->RoleKind() == kRoleTraveller))
+            ++unknown;
+    ASSERT_GT(unknown, 0);
+    SceneMng::Get().RequestRefresh();
+    Step();
+    EXPECT_NE(ListWidget("ほかに知られていない人物が " + std::to_string(unknown) + " 人").second, nullptr);
+
+    // Every portrait has its person's name below it, cut to the portrait's
+    // width.
+    int portraits = 0;
+    for (const auto& row : page_->List().rows)
+        for (const auto& o : row->objects)
+            if (const Character* c = o->characterPointer) {
+                ++portraits;
+                const bool named = std::any_of(row->objects.begin(), row->objects.end(), [&](const auto& n) {
+                    return n->y > o->y + 40 && n->x == o->x && !n->label.empty() &&
+                           (c->fullName.rfind(n->label.substr(0, 3), 0) == 0);
+                });
+                EXPECT_TRUE(named) << c->fullName;
+            }
+    EXPECT_GT(portraits, 0);
+
+    // A politician without office takes no orders: a left click says so
+    // beside the list instead of doing nothing.
+    for (const auto& row : page_->List().rows)
+        for (const auto& o : row->objects)
+            if (const Character* c = o->characterPointer;
+                c && c->RoleKind() == kRolePolitician && c->PostOf() == kPostNone) {
+                o->OnLeftClick();
+                const bool told = std::any_of(row->objects.begin(), row->objects.end(), [](const auto& n) {
+                    return dynamic_cast<const RefusalNoticeObj*>(n.get()) && n->visible;
+                });
+                EXPECT_TRUE(told) << c->fullName;
+                return;
+            }
+    ADD_FAILURE() << "no politician without office on the page";
+}
+
+// A page opened from the menu leaves nothing of the main screen hovered:
+// with the mouse still on the menu entry above the page, the entry neither
+// stays highlighted nor draws a tooltip over the page. 研究戦術 opens the
+// research page like 予算配分.
+TEST_F(StatePagesPlayTest, APageLeavesNothingBeneathItHovered) {
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    SceneMng& scenes = SceneMng::Get();
+    MoveTo(212, 47);  // 連隊リスト in the menu, just above the list's top edge
+    Step();
+    ASSERT_NE(scenes.hoveredObject, nullptr);
+    Click(212, 47);
+    ASSERT_EQ(scenes.CountWindows("RegimentListWindow"), 1);
+    Step(2);
+    EXPECT_EQ(scenes.hoveredObject, nullptr);
+    RightClick(400, 300);
+    Step();
+    ASSERT_EQ(scenes.openSubWindows, 0);
+
+    Click(230, 32);  // 研究戦術 なし
+    EXPECT_EQ(scenes.CountWindows("DistributeBudgetWindow"), 1);
+}

@@ -140,8 +140,9 @@ TEST_F(TextFitTest, NoWrappedLineStartsWithAClosingMarkOrBreaksAWord) {
         "閣下、「魔王軍の侵攻」について、ご報告がございます。しょっちゅうです！",
         "ジョッシュ・マッキンリー（大尉）が「ちょっと」と言った。",
         "予算の合計は100％まで、ver 104 の savedata3.sav は読めません。",
+        "閣下、ご検討を･･･よろしく･･。",
     };
-    const std::vector<std::string> noStart = {"。", "、", "」", "）", "！", "ょ", "ッ", "っ", "ー", "ュ"};
+    const std::vector<std::string> noStart = {"。", "、", "」", "）", "！", "ょ", "ッ", "っ", "ー", "ュ", "･"};
     const std::vector<std::string> noEnd = {"「", "（"};
     int breaksBeforeAMark = 0;
     for (const std::string& text : texts) {

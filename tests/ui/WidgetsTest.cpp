@@ -10,8 +10,10 @@
 
 #include "UiTestSupport.h"
 #include "sim/EventMng.h"
+#include "sim/History.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/HoverEffects.h"
+#include "ui/Resources.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsRealm.h"
@@ -20,7 +22,9 @@
 #include "world/Character.h"
 #include "world/GameSetting.h"
 #include "world/Regiment.h"
+#include "world/RegionOrgan.h"
 #include "world/WorldRecords.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -128,6 +132,93 @@ TEST_F(WidgetsTest, EachDisplayShowsItsFormat) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Now Loading.", "Now Loading.", "Now Loading..", "Now Loading...",
                                               "Now Loading."}));
+}
+
+// The figures that go bad show it: a territory turns amber below 40 % and
+// red below 25 %, cut down to whole percents so a 39.9 never reads 40;
+// treasury, influence and fame turn red below zero as shown; the fame warns
+// of the dismissal line from 30 above it.
+TEST_F(WidgetsTest, FiguresThatGoBadShowIt) {
+    const int white = White(), red = Colors().red;
+    const int amber = TerritoryColor(30);
+    EXPECT_NE(amber, white);
+    EXPECT_NE(amber, red);
+    RegionOrgan& area = EastArea();
+    ShowTerritoryObj territory;
+    territory.area = &area;
+    struct TerritoryCase {
+        double percent;
+        const char* shown;
+        int color;
+    };
+    for (const TerritoryCase& c : {TerritoryCase{51.0, "領有率 51％→", white}, TerritoryCase{40.0, "領有率 40％→", white},
+                                   TerritoryCase{39.9, "領有率 39％→", amber}, TerritoryCase{25.0, "領有率 25％→", amber},
+                                   TerritoryCase{24.99, "領有率 24％→", red}, TerritoryCase{0.0, "領有率 0％→", red}}) {
+        area.territoryPercent = c.percent;
+        EXPECT_EQ(territory.Shown(200), c.shown);
+        EXPECT_EQ(territory.ShownColor(), c.color) << c.percent;
+    }
+    // The arrow: the move since the newest monthly sample at least 30 days
+    // old, by a whole point or more; none reaching back a month shows "→".
+    History::Get().samples.clear();
+    WorldState::Get().day = 100;
+    area.territory = 5000;
+    HistorySample old, recent;
+    old.day = 60;
+    recent.day = 90;  // too recent
+    struct TrendCase {
+        int then, now;
+        const char* arrow;
+    };
+    for (const TrendCase& c : {TrendCase{5000, 5099, "→"}, TrendCase{5000, 5100, "↑"}, TrendCase{5000, 4901, "→"},
+                               TrendCase{5000, 4900, "↓"}}) {
+        old.areas[0].territory = c.then;  // the east comes first in a sample
+        recent.areas[0].territory = 0;
+        History::Get().samples = {old, recent};
+        area.territory = c.now;
+        area.territoryPercent = c.now / 100.0;
+        EXPECT_EQ(std::string(TrendArrow(TerritoryTrend(area))), c.arrow) << c.then << " to " << c.now;
+    }
+    History::Get().samples = {recent};
+    EXPECT_EQ(TerritoryTrend(area), 0) << "the history does not reach back a month";
+    History::Get().samples.clear();
+
+    double treasury = 0, budget = 18000, influence = 0;
+    int fame = 0;
+    ShowBudgetObj money;
+    money.doublePointer = &treasury;
+    money.doublePointer2 = &budget;
+    ShowDoubleParameterPointerObj say;
+    say.doublePointer = &influence;
+    say.redBelowZero = true;
+    ShowParameterPointerObj standing;
+    standing.intPointer = &fame;
+    standing.redBelowZero = true;
+    ShowDismissalWarningObj warning;
+    warning.intPointer = &fame;
+    struct MoneyCase {
+        double value;
+        bool red;
+    };
+    // A value cut to 0 is shown as 0 and is not drawn as a loss.
+    for (const MoneyCase& c : {MoneyCase{12.5, false}, MoneyCase{0, false}, MoneyCase{-0.9, false}, MoneyCase{-1, true},
+                               MoneyCase{-5000.5, true}}) {
+        treasury = influence = c.value;
+        fame = static_cast<int>(c.value);
+        EXPECT_EQ(money.ShownColor() == red, c.red) << c.value;
+        EXPECT_EQ(say.ShownColor() == red, c.red) << c.value;
+        EXPECT_EQ(standing.ShownColor() == red, c.red) << c.value;
+    }
+    struct WarningCase {
+        int fame;
+        const char* shown;
+    };
+    for (const WarningCase& c : {WarningCase{0, ""}, WarningCase{-69, ""}, WarningCase{-70, "罷免まであと30"},
+                                 WarningCase{-99, "罷免まであと1"}, WarningCase{-100, "罷免まであと0"},
+                                 WarningCase{-150, "罷免まであと0"}}) {
+        fame = c.fame;
+        EXPECT_EQ(warning.Shown(200), c.shown) << c.fame;
+    }
 }
 
 TEST_F(WidgetsTest, NamesAreCutWithAnEllipsisBeforeTheWindowEdge) {
@@ -361,8 +452,9 @@ TEST_F(OrderEntryTest, TooltipShowsAPriceThePlayerCannotPayInRed) {
         MarshalState::Get().influence = influence;
         platform::ClearScreen();
         entry->DrawHover(100, 100, 200, 100);
-        // Two description lines, then the price: 17 pixels per line.
-        const int left = static_cast<int>(105 + entry->width + 5), top = 100;
+        // Right of the whole window (100 + 200), never over its entries;
+        // two description lines, then the price: 17 pixels per line.
+        const int left = 100 + 200 + 5, top = 100;
         // Text edges are blended with the box: look for the glyphs' cores.
         bool red = false, white = false;
         for (int y = top + 39; y < top + 39 + 14; ++y)

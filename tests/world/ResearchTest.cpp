@@ -323,6 +323,11 @@ TEST_F(ResearchTest, AResearcherWhoLeftPlayCancelsTheResearchAndKeepsTheProgress
     EXPECT_EQ(mng.doctrine, 0);
     EXPECT_EQ(mng.researcher, nullptr);
     EXPECT_EQ(mng.progress[2], 1234);
+    // The player is told, once, which research stopped and how far it got.
+    EXPECT_EQ(ReportLog::Texts(),
+              std::vector<std::string>{"研究者が去ったため、散兵戦闘の研究は中断されました。進んだ研究（1234/20000）は残ります。"});
+    ResearchEventDoctrine().fire();
+    EXPECT_EQ(ReportLog::Texts().size(), 1u);
 }
 
 TEST_F(ResearchTest, AGeneralProposesADoctrineThroughAChoice) {

@@ -44,6 +44,12 @@ install(TARGETS vantor-keep RUNTIME DESTINATION ${VK_INSTALL_GAMESDIR})
 install(DIRECTORY ${VK_DATA_DIR}/ DESTINATION ${VK_INSTALL_GAMEDATADIR}/data
         PATTERN save EXCLUDE
         PATTERN font EXCLUDE)
+# The catalogues of the texts in other languages, where the program looks
+# beside its games folder (../share/locale) and where the system keeps them.
+foreach(lang IN LISTS VK_LANGUAGES)
+  install(FILES ${VK_LOCALE_DIR}/${lang}/LC_MESSAGES/vantor-keep.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)
+endforeach()
 install(DIRECTORY ${VK_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${VK_PACKAGING_DIR}/${VK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/vantor-keep.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -82,7 +88,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipaexfont-mincho")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time kingdom-management and war game")
 # The long description; CPack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantor Keep is a single-player, real-time kingdom-management and war game
-with a Japanese interface. You are the Marshal of a kingdom at war with the
+with a Japanese interface, also offered in English. You are the Marshal of a kingdom at war with the
 Demon King's realm: give orders paid in influence, answer the reports and
 requests of the court, set the budget for research and intelligence, and
 keep the country standing.

@@ -70,7 +70,7 @@ namespace {
 // The words the number options are given as, read after parsing by one
 // parser; and the other values that need a look before they are taken.
 struct OptionWords {
-    std::string seed, frames, loadSlot, untilDay, autoplayMode;
+    std::string seed, frames, loadSlot, untilDay, autoplayMode, language;
     std::vector<std::string> shots, settings;
 };
 
@@ -98,6 +98,8 @@ const HelpEntry kFiles[] = {
     {"$XDG_DATA_HOME/vantor-keep/save/savedata1.sav .. savedata5.sav",
      "the five save slots, each player's own (~/.local/share/vantor-keep/save when XDG_DATA_HOME is not set); "
      "the folders are made on the first save, readable by the player only"},
+    {"$XDG_DATA_HOME/vantor-keep/settings.json",
+     "the language last chosen on the settings screen (in DIR/data with --root DIR or in a build folder)"},
     {"$XDG_DATA_HOME/vantor-keep/save/replay-NNNNNN.txt",
      "the replays of the last 5 sessions (their seed, settings, save slots and input): attach the newest to a bug "
      "report; with --root DIR or in a build folder, in DIR/data/save"},
@@ -131,6 +133,11 @@ void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
     app.add_option("--load", words.loadSlot, "skip the title: load save slot N (1..5)")->type_name("N");
     app.add_flag("--run", options.run, "let time run when the game scene starts");
     app.add_flag("--no-draw", options.noDraw, "headless only: skip drawing");
+    app.add_option("--lang", words.language,
+                   "the game's language, ja (Japanese) or en (English); by default the one last chosen on the "
+                   "settings screen, else the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)")
+        ->check(CLI::IsMember({"ja", "en"}))
+        ->type_name("LANG");
     app.add_option("--root", options.root, "the start directory (holding data/): read the data and keep the saves there")
         ->type_name("DIR");
     // The check's own name would follow the type's: "FILE:FILE".
@@ -234,6 +241,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
             return false;
         options.untilDay = value;
     }
+    if (app.count("--lang")) options.language = platform::LanguageFromCode(words.language);
     if (app.count("--autoplay")) {
         options.autoplay = true;
         options.autoplayMode = words.autoplayMode == "orders"     ? AutoplayMode::kOrders
@@ -280,6 +288,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& message,
             {"--load", options.loadSlot.has_value()}, {"--run", options.run},
             {"--input", !options.inputFile.empty()}, {"--autoplay", options.autoplay},
             {"--setting", !options.settings.empty()}, {"--keep-playing", options.keepPlaying},
+            {"--lang", options.language.has_value()},
         };
         for (const auto& [name, given] : taken)
             if (given) {
@@ -312,7 +321,7 @@ std::string ManualPage() {
     page += ".SH DESCRIPTION\n"
             "You are the Marshal of a kingdom at war with the Demon King's realm: give orders "
             "paid in influence, answer reports and requests, set the budget, and keep the country standing. "
-            "The game is played with the mouse and a few keys, in Japanese, in one 800 \\(mu 600 window.\n"
+            "The game is played with the mouse and a few keys, in Japanese or English, in one 800 \\(mu 600 window.\n"
             ".PP\nThe options serve tests, automation and bug reports; a player needs none of them.\n";
     page += ".SH OPTIONS\n";
     for (const CLI::Option* option : app.get_options()) {
@@ -333,7 +342,9 @@ std::string ManualPage() {
     section("KEYS", kKeys);
     section("FILES", kFiles);
     page += ".SH ENVIRONMENT\n.TP\n.B XDG_DATA_HOME\nwhere the user's folder lies (an absolute path; else "
-            "\\fI~/.local/share\\fR)\n.TP\n.B HOME\nthe user's home\n";
+            "\\fI~/.local/share\\fR)\n.TP\n.B HOME\nthe user's home\n"
+            ".TP\n.B LANGUAGE, LC_ALL, LC_MESSAGES, LANG\nthe language of a first start, the first of them set: "
+            "English when it names English, else Japanese (see \\fB\\-\\-lang\\fR)\n";
     section("EXIT STATUS", kExitCodes);
     return page;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translate.h"
 #include "ui/Input.h"
 
 struct ScreenshotRequest {
@@ -71,6 +72,9 @@ struct Options {
     bool noRecord = false;
     // --replay FILE: play a recorded session again.
     std::string replayFile;
+    // --lang ja|en: the language of this run, before the one the player
+    // chose last (the settings file) and the system's.
+    std::optional<platform::Language> language;
     FrameTimes* frameTimes = nullptr;  // not a command-line option
 };
 

@@ -23,6 +23,7 @@
 #include "sim/GameState.h"
 #include "sim/SaveGame.h"
 #include "ui/Input.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "ui/ScreenGameUi.h"
@@ -176,6 +177,17 @@ int RunGame(const Options& given) {
         }
     }
 
+    // The language asked for on the command line speaks from the first
+    // message on; the one the player chose last is known once the user's
+    // folder is (below).
+    if (!replaying && options.language) {
+        std::string error;
+        if (!platform::SetLanguage(*options.language, error)) {
+            std::cerr << "vantor-keep: --lang " << platform::LanguageCode(*options.language) << ": " << error << '\n';
+            return 2;
+        }
+    }
+
     YearlyStatsWriter yearly;
     if (!options.yearlyStatsFile.empty()) {
         std::string message;
@@ -194,7 +206,7 @@ int RunGame(const Options& given) {
         // message box needs the window up.
         std::string initError;
         const bool started = platform::Init(init, initError);
-        platform::ShowMessageBox("ゲームのデータが見つかりません。\n" + error);
+        platform::ShowMessageBox(TrF("ゲームのデータが見つかりません。\n{reason}", {{"reason", error}}));
         if (started) platform::Shutdown();
         return 1;
     }
@@ -213,6 +225,13 @@ int RunGame(const Options& given) {
         folders.personal = false;
     }
     platform::UseGameFolders(folders);
+    if (!replaying && !options.language) {
+        std::string problem;
+        const platform::Language language = StartLanguage(std::nullopt, problem);
+        if (!problem.empty()) std::cerr << "vantor-keep: " << problem << '\n';
+        if (!platform::SetLanguage(language, problem))
+            std::cerr << "vantor-keep: the game stays in Japanese: " << problem << '\n';
+    }
 
     if (!platform::Init(init, error)) {
         std::cerr << "vantor-keep: cannot start: " << error << '\n';
@@ -244,6 +263,8 @@ int RunGame(const Options& given) {
     if (options.loadSlot) RequestLoad(SaveSlotPath(*options.loadSlot));
 
     Autoplayer autoplayer(seed, options.autoplayMode);
+    // The careful player judges the screen's texts by the game's own words.
+    if (options.autoplay) platform::RememberOriginals(platform::CurrentLanguage() == platform::Language::English);
     InvariantChecker invariants;
     // A new game or a load replaces the world: it is looked up afresh
     // wherever it is read below.

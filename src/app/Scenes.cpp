@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "screens/HelpWindow.h"
 #include "screens/MainWindows.h"
 #include "screens/StatePages.h"
@@ -38,7 +39,7 @@ void GameScreens::OpenPersonPage(Character* c) { CharacterStateWindowControler::
 void OpeningSceneMng::Enter(SceneMng& scenes) {
     EnterWith(scenes, std::make_unique<StartMainWindow>(), 0, 0, 800, 600);
     // A load that failed says why on the title it led back to.
-    if (const std::string notice = TakeTitleNotice(); !notice.empty()) RaiseReport(1, "報告", notice);
+    if (const std::string notice = TakeTitleNotice(); !notice.empty()) RaiseReport(1, Tr("報告"), notice);
 }
 
 LoadingSceneMng::LoadingSceneMng(bool drawing) : drawing_(drawing) { platform::SetAsyncLoad(true); }

@@ -5,6 +5,7 @@
 
 #include "app/Hands.h"
 #include "app/ScreenLook.h"
+#include "platform/Translate.h"
 #include "screens/MainScreen.h"
 #include "screens/MainWindows.h"
 #include "screens/RegimentListWindow.h"
@@ -103,18 +104,27 @@ double CourtshipScore(const CommandOrderObj& entry) {
     return score;
 }
 
-// The body as the pop-up shows it: the wrapped lines of its long text.
+// A text on screen in the game's own words: the rules below match Japanese
+// keywords, and read an English screen as the same game's.
+std::string Read(const std::string& shown) { return platform::OriginalOf(shown); }
+
+// The body as the pop-up shows it: the wrapped lines of its long text. The
+// blanks English lines broke at are put back, so the lines read as the text.
 std::string BodyOf(const Window& choice) {
+    const bool words = platform::CurrentLanguage() == platform::Language::English;
     std::string body;
     for (const auto& o : choice.objects)
         if (const auto* text = dynamic_cast<const LongStringObj*>(o.get()))
-            for (const auto& line : text->lines) body += line->label;
-    return body;
+            for (const auto& line : text->lines) {
+                if (words && !body.empty()) body += ' ';
+                body += line->label;
+            }
+    return Read(body);
 }
 
 Object* FindLabelled(Window& w, const char* label) {
     for (const auto& o : w.objects)
-        if (o->label == label && !o->leftActions.empty()) return o.get();
+        if (o->label == Tr(label) && !o->leftActions.empty()) return o.get();
     return nullptr;
 }
 
@@ -126,17 +136,17 @@ SensiblePlayer::SensiblePlayer(Hands& hands, std::uint64_t seed)
 // ---- choices ---------------------------------------------------------------
 
 int SensiblePlayer::ScoreAnswer(const std::string& body, const std::string& answer) {
-    const bool declines = HoldsAny(answer, {"しない", "ない", "拒否", "断る", "却下", "我慢", "退け", "無視",
-                                            "突っぱね", "見送"});
-    const bool grants = !declines && HoldsAny(answer, {"叶える", "許可", "承認", "認める", "受け入れ", "応じる",
-                                                       "従う", "任せ", "賛成", "承諾", "同意", "命じる"});
+    const bool declines = HoldsAny(answer, {"しない", "ない", "拒否", "断る", "却下", "我慢", "退け", "無視",  // not shown
+                                            "突っぱね", "見送"});  // not shown
+    const bool grants = !declines && HoldsAny(answer, {"叶える", "許可", "承認", "認める", "受け入れ", "応じる",  // not shown
+                                                       "従う", "任せ", "賛成", "承諾", "同意", "命じる"});  // not shown
     // A request that rests worn troops is worth granting; a demand on the
     // money (budget, treasury, military spending) is refused unless the
     // treasury can bear it, which the caller weighs by price.
-    const bool rests = HoldsAny(body, {"後方", "休養", "休ませ", "損耗", "交代", "撤退", "立て直"});
-    const bool costs = HoldsAny(body, {"予算", "資金", "軍事費", "国庫", "増額", "献金", "支援金", "金貨"});
+    const bool rests = HoldsAny(body, {"後方", "休養", "休ませ", "損耗", "交代", "撤退", "立て直"});  // not shown
+    const bool costs = HoldsAny(body, {"予算", "資金", "軍事費", "国庫", "増額", "献金", "支援金", "金貨"});  // not shown
     // New tactics and better troops are how the war is held.
-    const bool improves = HoldsAny(body, {"研究", "訓練", "育成", "新しい戦術"});
+    const bool improves = HoldsAny(body, {"研究", "訓練", "育成", "新しい戦術"});  // not shown
     int score = 0;
     if (rests || improves) score += grants ? 2 : declines ? -1 : 0;
     if (costs) score += declines ? 2 : grants ? -1 : 0;
@@ -148,9 +158,11 @@ const Object* SensiblePlayer::Answer(const Window& choice, const std::vector<con
     const std::string body = BodyOf(choice);
     const Object* best = nullptr;
     double bestScore = 0.0;
+    std::string bestLabel;
     for (const Object* o : answers) {
         const auto& entry = static_cast<const CommandOrderObj&>(*o);
-        double score = ScoreAnswer(body, entry.label);
+        const std::string label = Read(entry.label);
+        double score = ScoreAnswer(body, label);
         // Influence is the player's means of giving orders: the cheaper
         // answer is better when the texts say nothing.
         score -= entry.GetValue() / 50.0;
@@ -168,9 +180,9 @@ const Object* SensiblePlayer::Answer(const Window& choice, const std::vector<con
                  fairy->action == kFairyTreaty || fairy->action == kFairyTrade))
                 score += 3;
         }
-        if (!best || score > bestScore) best = o, bestScore = score;
+        if (!best || score > bestScore) best = o, bestScore = score, bestLabel = label;
     }
-    ++answers_[best->label];
+    ++answers_[bestLabel];
     return best;
 }
 
@@ -188,11 +200,13 @@ void SensiblePlayer::OnMenu(const Window& menu) {
     for (const auto& parts : plan_.wanted)
         for (const auto& o : menu.objects) {
             const auto* entry = dynamic_cast<const CommandOrderObj*>(o.get());
-            if (!entry || !Holds(entry->label, parts)) continue;
+            if (!entry) continue;
+            const std::string label = Read(entry->label);
+            if (!Holds(label, parts)) continue;
             if (!entry->Affordable()) continue;
             if (hands_.PressAt(static_cast<int>(menu.x + entry->x + 2),
                                static_cast<int>(menu.y + entry->y + entry->height / 2), 1))
-                ++orders_[entry->label];
+                ++orders_[label];
             return;
         }
     GiveUp();
@@ -234,7 +248,7 @@ bool SensiblePlayer::Open() {
             const OnGameMainWindow* screen = MainScreen();
             if (!screen) return false;
             for (const auto& child : screen->children)
-                if (Object* entry = FindLabelled(*child, "連隊リスト")) {
+                if (Object* entry = FindLabelled(*child, "連隊リスト")) {  // not shown
                     const int x = static_cast<int>(child->x + entry->x + 2);
                     const int y = static_cast<int>(child->y + entry->y + entry->height / 2);
                     return !Covered(*screen, x, y) && hands_.PressAt(x, y, 1);
@@ -309,13 +323,13 @@ bool SensiblePlayer::PlanRotation() {
         const char* entry = nullptr;
         if (!lines.rear.empty() && (lines.front.empty() || lines.rear.front()->loss <= kFresh)) {
             move = lines.rear.front();
-            entry = "前線へ移動させる";
+            entry = "前線へ移動させる";  // not shown
         } else if (lines.front.size() >= 2) {
             const Regiment* worst = lines.front.back();
             const Regiment* best = lines.front.front();
             if (worst->loss >= kSpent && best->loss < kWorn) {
                 move = worst;
-                entry = "後方へ移動させる";
+                entry = "後方へ移動させる";  // not shown
             }
         }
         if (!move) continue;
@@ -339,8 +353,8 @@ bool SensiblePlayer::PlanStance() {
         if (!lines.front.empty()) mean /= static_cast<double>(lines.front.size());
         const char* entry = nullptr;
         // The main screen's area window shows the stance.
-        if (area->stance == kStanceAttack && (lines.front.empty() || mean > kTired)) entry = "防勢を命じる";
-        if (area->stance == kStanceDefence && lines.front.size() >= 2 && mean < kFresh) entry = "攻勢を命じる";
+        if (area->stance == kStanceAttack && (lines.front.empty() || mean > kTired)) entry = "防勢を命じる";  // not shown
+        if (area->stance == kStanceDefence && lines.front.size() >= 2 && mean < kFresh) entry = "攻勢を命じる";  // not shown
         if (!entry || !Due(std::string("stance") + area->Name(), 30)) continue;
         plan_.rule = "stance";
         plan_.via = Via::kOffice;
@@ -381,7 +395,7 @@ bool SensiblePlayer::PlanForming() {
         if (spare < 2 * area->Upkeep(kClassInfantry)) continue;
         if (!Due(std::string("form") + area->Name(), 30)) continue;
         std::array<std::pair<int, const char*>, 4> classes{
-            {{0, "歩兵"}, {0, "騎兵"}, {0, "法兵"}, {0, "召喚"}}};
+            {{0, "歩兵"}, {0, "騎兵"}, {0, "法兵"}, {0, "召喚"}}};  // not shown
         const int classOf[] = {kClassInfantry, kClassCavalry, kClassMagicTroops, kClassSummon};
         for (const auto& r : area->regiments)
             for (size_t i = 0; i < 4; ++i)
@@ -391,7 +405,7 @@ bool SensiblePlayer::PlanForming() {
         plan_.rule = "forming";
         plan_.via = Via::kOffice;
         plan_.slot = &area->areaCommander;
-        for (const auto& [count, name] : classes) plan_.wanted.push_back({name, "編成を命じる"});
+        for (const auto& [count, name] : classes) plan_.wanted.push_back({name, "編成を命じる"});  // not shown
         return true;
     }
     return false;
@@ -405,8 +419,8 @@ bool SensiblePlayer::PlanForming() {
 bool SensiblePlayer::PlanBudget() {
     const FinanceState& finance = FinanceState::Get();
     const char* entry = nullptr;
-    if (finance.treasury < finance.annualBudget / 4 && finance.militaryRate < 2.0) entry = "軍事費率の引き上げ";
-    if (finance.treasury > 1.5 * finance.annualBudget && finance.militaryRate > 1.0) entry = "軍事費率の低下";
+    if (finance.treasury < finance.annualBudget / 4 && finance.militaryRate < 2.0) entry = "軍事費率の引き上げ";  // not shown
+    if (finance.treasury > 1.5 * finance.annualBudget && finance.militaryRate > 1.0) entry = "軍事費率の低下";  // not shown
     if (!entry || MarshalState::Get().influence < 50 || !CentralOrgan::Get().primeMinister || !Due("budget", 90))
         return false;
     plan_.rule = "budget";
@@ -428,7 +442,7 @@ bool SensiblePlayer::PlanDoctrine() {
         plan_.rule = "doctrine";
         plan_.via = Via::kOffice;
         plan_.slot = &area->areaCommander;
-        plan_.wanted = {{"を採用させる"}};
+        plan_.wanted = {{"を採用させる"}};  // not shown
         return true;
     }
     return false;
@@ -449,7 +463,7 @@ bool SensiblePlayer::PlanPromotion() {
     plan_.via = Via::kRegionPage;
     plan_.region = region;
     plan_.personId = best->id;
-    plan_.wanted = {{"昇進させる"}};
+    plan_.wanted = {{"昇進させる"}};  // not shown
     return true;
 }
 
@@ -473,7 +487,7 @@ bool SensiblePlayer::PlanResearch() {
     plan_.via = Via::kRegionPage;
     plan_.region = 0;
     plan_.personId = bySubject[most].front()->id;
-    plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};
+    plan_.wanted = {{ResearchMng::TechnologyName(static_cast<int>(least)) + "を研究させる"}};  // not shown
     return true;
 }
 
@@ -505,7 +519,7 @@ bool SensiblePlayer::PlanCourtship() {
     }
     if (!lady || !Due("courtship", 30)) return false;
     plan_.rule = "courtship";
-    plan_.wanted = {{"会談する"}};
+    plan_.wanted = {{"会談する"}};  // not shown
     if (Character* const* office = OfficeShowing(lady)) {
         plan_.via = Via::kOffice;
         plan_.slot = office;
@@ -532,7 +546,7 @@ bool SensiblePlayer::PlanMeeting() {
             plan_.rule = "meeting";
             plan_.via = Via::kOffice;
             plan_.slot = slot;
-            plan_.wanted = {{"会談する"}};
+            plan_.wanted = {{"会談する"}};  // not shown
             return true;
         }
     return false;

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
 
 #include "platform/Platform.h"
 
@@ -99,6 +100,52 @@ bool EnterEnglish(std::string& error) {
 
 bool English() { return g_language == Language::English; }
 
+// ---- the originals of shown texts ---------------------------------------
+
+// A long game shows ever new numbers in its sentences; what was shown long
+// ago is not read again.
+constexpr std::size_t kMostOriginals = 200000;
+
+bool g_remember = false;
+std::unordered_map<std::string, std::string> g_originals;  // English, blanks made one -> Japanese
+
+bool Blank(char c) { return c == ' ' || c == '\n' || c == '\t'; }
+
+// Every run of blanks and line feeds one blank, none at the ends.
+std::string OneBlank(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool pending = false;
+    for (char c : text) {
+        if (Blank(c)) {
+            pending = !out.empty();
+            continue;
+        }
+        if (pending) out += ' ';
+        pending = false;
+        out += c;
+    }
+    return out;
+}
+
+bool WordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool HasLatinLetter(std::string_view text) {
+    for (char c : text)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    return false;
+}
+
+void Remember(std::string_view shown, std::string original) {
+    if (!g_remember || !HasLatinLetter(shown)) return;
+    std::string key = OneBlank(shown);
+    if (key == original) return;
+    if (g_originals.size() >= kMostOriginals) g_originals.clear();
+    g_originals.insert_or_assign(std::move(key), std::move(original));
+}
+
 }  // namespace
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
@@ -144,10 +191,49 @@ Language SystemLanguage() {
 
 std::vector<std::string> CatalogueFolders() {
     if (!g_folders.empty()) return g_folders;
-    return {ExecutableDir() + "/locale", VK_SYSTEM_LOCALE_DIR};
+    // An installed program lies in <prefix>/games, its catalogues in
+    // <prefix>/share/locale: a game installed under any prefix (or staged)
+    // finds its own before the system's.
+    const std::string program = ExecutableDir();
+    return {program + "/locale", (std::filesystem::path(program) / ".." / "share" / "locale").lexically_normal().string(),
+            VK_SYSTEM_LOCALE_DIR};
 }
 
 void SetCatalogueFolders(std::vector<std::string> folders) { g_folders = std::move(folders); }
+
+void RememberOriginals(bool on) {
+    g_remember = on;
+    if (!on) g_originals.clear();
+}
+
+std::string OriginalOf(std::string_view shown) {
+    std::string text = OneBlank(shown);
+    if (g_originals.empty() || !HasLatinLetter(text)) return std::string(shown);
+    if (auto whole = g_originals.find(text); whole != g_originals.end()) text = whole->second;
+    // What is left in English: the parts a sentence was filled with, or a
+    // text joined from several.
+    std::vector<const std::pair<const std::string, std::string>*> parts;
+    for (const auto& entry : g_originals)
+        if (text.find(entry.first) != std::string::npos) parts.push_back(&entry);
+    std::sort(parts.begin(), parts.end(), [](const auto* a, const auto* b) {
+        return a->first.size() != b->first.size() ? a->first.size() > b->first.size() : a->first < b->first;
+    });
+    for (const auto* part : parts) {
+        const std::string& english = part->first;
+        for (std::size_t at = text.find(english); at != std::string::npos; at = text.find(english, at)) {
+            const std::size_t end = at + english.size();
+            const bool whole = (at == 0 || !WordCharacter(text[at - 1]) || !WordCharacter(english.front())) &&
+                               (end == text.size() || !WordCharacter(text[end]) || !WordCharacter(english.back()));
+            if (!whole) {
+                ++at;
+                continue;
+            }
+            text.replace(at, english.size(), part->second);
+            at += part->second.size();
+        }
+    }
+    return text;
+}
 
 }  // namespace platform
 
@@ -189,9 +275,19 @@ std::string FillArgs(std::string_view pattern, std::initializer_list<TrArg> args
 
 }  // namespace
 
-const char* Tr(const char* key) {
+namespace {
+
+const char* Look(const char* key) {
     if (!platform::English() || !key || !*key) return key;
     return dgettext(platform::kDomain, key);
+}
+
+}  // namespace
+
+const char* Tr(const char* key) {
+    const char* shown = Look(key);
+    if (shown != key) platform::Remember(shown, key);
+    return shown;
 }
 
 std::string Tr(const std::string& key) { return Tr(key.c_str()); }
@@ -201,10 +297,17 @@ const char* TrC(const char* context, const char* key) {
     // gettext's own form of a key with a context: context EOT key.
     const std::string full = std::string(context) + '\x04' + key;
     const char* found = dgettext(platform::kDomain, full.c_str());
-    return found == full.c_str() ? key : found;
+    if (found == full.c_str()) return key;
+    platform::Remember(found, key);
+    return found;
 }
 
-std::string TrF(const char* key, std::initializer_list<TrArg> args) { return FillArgs(Tr(key), args, nullptr); }
+std::string TrF(const char* key, std::initializer_list<TrArg> args) {
+    const char* pattern = Look(key);
+    std::string shown = FillArgs(pattern, args, nullptr);
+    if (platform::g_remember && pattern != key) platform::Remember(shown, FillArgs(key ? key : "", args, nullptr));
+    return shown;
+}
 
 std::string TrN(const char* key, std::int64_t count, std::initializer_list<TrArg> args) {
     const char* pattern = key;
@@ -214,7 +317,9 @@ std::string TrN(const char* key, std::int64_t count, std::initializer_list<TrArg
         pattern = dngettext(platform::kDomain, key, key, n);
     }
     const TrArg n("n", count);
-    return FillArgs(pattern ? pattern : "", args, &n);
+    std::string shown = FillArgs(pattern ? pattern : "", args, &n);
+    if (platform::g_remember && pattern != key) platform::Remember(shown, FillArgs(key, args, &n));
+    return shown;
 }
 
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<TrArg> args) {

@@ -60,6 +60,20 @@ std::vector<std::string> CatalogueFolders();
 // folders above. Takes effect at the next SetLanguage(English).
 void SetCatalogueFolders(std::vector<std::string> folders);
 
+// The game's own words behind an English text on screen, for the unattended
+// players: they read the screen as a person does but judge it by the
+// Japanese texts, so that they play the same game in either language.
+// While remembering is on, every lookup in English keeps its result beside
+// the Japanese it stands for (a filled TrF or TrN keeps the Japanese
+// sentence filled with the same values). Off by default: it costs every
+// lookup a little.
+void RememberOriginals(bool on);
+// `shown` with every remembered English text in it put back into Japanese,
+// the longest first, each matched as whole words; blanks and line feeds
+// count as one blank, so the lines of a wrapped text joined by blanks read
+// as the text. A text in Japanese, or nothing remembered, stays as it is.
+std::string OriginalOf(std::string_view shown);
+
 }  // namespace platform
 
 // One value for a placeholder of TrF and TrN: a text or a whole number.

@@ -1,8 +1,10 @@
 #include "screens/MainWindows.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "screens/EventMessageWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/WarHistoryWindow.h"
@@ -56,12 +58,12 @@ void AddSlotState(Window& window, Object& entry, const SaveSlotSummary& slot) {
     std::string text;
     int color = Colors().skyBlue;
     if (!slot.present) {
-        text = "空き";
+        text = Tr("空き");
         color = Grey();
         entry.color0 = Grey();
         entry.leftClickable = entry.rightClickable = entry.hoverable = false;
     } else if (!slot.readable) {
-        text = "読み込めません";
+        text = Tr("読み込めません");
         color = Colors().red;
     } else {
         text = WorldState::FormatDate(slot.day, true);
@@ -70,18 +72,33 @@ void AddSlotState(Window& window, Object& entry, const SaveSlotSummary& slot) {
 }
 
 constexpr double kOptionX[5] = {56, 156, 256, 356, 456};
+// The least room between two options whose texts are wider than their
+// column (English ones).
+constexpr double kOptionGap = 12;
 
+// The place of the next option of a line: its column, or further right
+// when the option before it reaches into it.
+double NextOptionX(int index, const Object* before) {
+    double x = kOptionX[index];
+    if (before) x = std::max(x, before->x + before->width + kOptionGap);
+    return x;
+}
+
+// The options' texts are keys of the catalogue, shown in the player's
+// language.
 template <class Selector, class Setter, class Value>
 void AddOptionGroup(Window& window, const char* heading, double headingY,
                     std::initializer_list<std::pair<const char*, Value>> options) {
-    AddText(window, heading, Font14(), White(), 6, headingY);
+    AddText(window, Tr(heading), Font14(), White(), 6, headingY);
     int i = 0;
+    const Object* before = nullptr;
     for (const auto& [text, value] : options) {
         auto option = std::make_unique<Selector>(value);
-        option->label = text;
+        option->label = Tr(text);
         option->FitWidth();
         option->height = 14;
-        option->x = kOptionX[i++];
+        option->x = NextOptionX(i++, before);
+        before = option.get();
         option->y = headingY + 19;
         option->AddLeftAction(std::make_unique<Setter>(value));
         option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
@@ -126,26 +143,60 @@ void LoadingMainWindow::Init() {
 
 void AddSettingGroups(Window& window) {
     AddOptionGroup<SelectDifficultObj, SetDifficultEffect, int>(
-        window, "難易度", 25,
-        {{"すごく簡単", 3}, {"　　簡単", 1}, {"　　普通", 0}, {"　難しい", 2}, {"すごく難しい", 4}});
-    AddOptionGroup<SelectFemaleRateObj, SetFemaleRateEffect, int>(
-        window, "男女比率", 77,
-        {{"男3:女1", 25}, {"男2:女1", 33}, {"男1:女1", 50}, {"男1:女2", 67}, {"男1:女3", 75}});
+        window, TrNoop("難易度"), 25,
+        {{TrNoop("すごく簡単"), 3},
+         {TrNoop("　　簡単"), 1},
+         {TrNoop("　　普通"), 0},
+         {TrNoop("　難しい"), 2},
+         {TrNoop("すごく難しい"), 4}});
+    AddOptionGroup<SelectFemaleRateObj, SetFemaleRateEffect, int>(window, TrNoop("男女比率"), 77,
+                                                                  {{TrNoop("男3:女1"), 25},
+                                                                   {TrNoop("男2:女1"), 33},
+                                                                   {TrNoop("男1:女1"), 50},
+                                                                   {TrNoop("男1:女2"), 67},
+                                                                   {TrNoop("男1:女3"), 75}});
     AddOptionGroup<SelectGameSpeedObj, SetGameSpeedEffect, int>(
-        window, "ゲームスピード", 129, {{"最速", 12}, {"速い", 18}, {"ゆっくり", 24}, {"遅い", 30}});
-    AddOptionGroup<SelectGameStopFlagObj, SetGameStopFlagEffect, bool>(window, "報告時に時間を止めますか", 181,
-                                                                       {{"止める", true}, {"止めない", false}});
-    AddOptionGroup<SelectSaveSpanObj, SetSaveSpanEffect, int>(
-        window, "オートセーブ", 233,
-        {{"なし", 0}, {"1ヶ月ごと", 30}, {"3ヶ月ごと", 90}, {"半年ごと", 180}, {"1年ごと", 360}});
+        window, TrNoop("ゲームスピード"), 129,
+        {{TrNoop("最速"), 12}, {TrNoop("速い"), 18}, {TrNoop("ゆっくり"), 24}, {TrNoop("遅い"), 30}});
+    AddOptionGroup<SelectGameStopFlagObj, SetGameStopFlagEffect, bool>(
+        window, TrNoop("報告時に時間を止めますか"), 181, {{TrNoop("止める"), true}, {TrNoop("止めない"), false}});
+    AddOptionGroup<SelectSaveSpanObj, SetSaveSpanEffect, int>(window, TrNoop("オートセーブ"), 233,
+                                                              {{TrNoop("なし"), 0},
+                                                               {TrNoop("1ヶ月ごと"), 30},
+                                                               {TrNoop("3ヶ月ごと"), 90},
+                                                               {TrNoop("半年ごと"), 180},
+                                                               {TrNoop("1年ごと"), 360}});
+}
+
+static void AddLanguageLine(Window& window, double headingY) {
+    // Each language is named in its own words and the heading in both: the
+    // way back for a player who cannot read the language on show. Never
+    // translated.
+    AddText(window, "言語 / Language", Font14(), White(), 6, headingY);  // not shown
+    const std::pair<const char*, platform::Language> languages[] = {
+        {"日本語", platform::Language::Japanese},  // not shown
+        {"English", platform::Language::English},
+    };
+    int i = 0;
+    for (const auto& [name, language] : languages) {
+        auto option = std::make_unique<SelectLanguageObj>(language);
+        option->label = name;
+        option->FitWidth();
+        option->height = 14;
+        option->x = kOptionX[i++];
+        option->y = headingY + 19;
+        option->AddLeftAction(std::make_unique<SetLanguageEffect>(language));
+        option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
+        window.AddObject(std::move(option));
+    }
 }
 
 void AddSystemEntries(Window& window) {
-    AddText(window, "セーブスロット選択", Font14(), White(), 6, 285);
+    AddText(window, Tr("セーブスロット選択"), Font14(), White(), 6, 285);
     for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
         const std::string path = SaveSlotPath(slot);
         auto option = std::make_unique<SelectSaveSlotObj>(path);
-        option->label = "スロット" + std::to_string(slot);
+        option->label = TrF("スロット{n}", {{"n", slot}});
         option->FitWidth();
         option->height = 14;
         option->x = kOptionX[slot - 1];
@@ -154,21 +205,23 @@ void AddSystemEntries(Window& window) {
         option->AddHoverAction(std::make_unique<ChangeFontColorEffect>(option.get()));
         window.AddObject(std::move(option));
     }
-    AddCentredEntry(window, "戦況の推移", Font18(), 300, 340, 18, std::make_unique<OpenWarHistoryWindowEffect>());
-    AddCentredEntry(window, "ヘルプ", Font18(), 300, 370, 18, std::make_unique<OpenHelpWindowEffect>());
-    AddCentredEntry(window, "セーブ", Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
-    AddCentredEntry(window, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
+    AddCentredEntry(window, Tr("戦況の推移"), Font18(), 300, 340, 18, std::make_unique<OpenWarHistoryWindowEffect>());
+    AddCentredEntry(window, Tr("ヘルプ"), Font18(), 300, 370, 18, std::make_unique<OpenHelpWindowEffect>());
+    AddCentredEntry(window, Tr("セーブ"), Font18(), 300, 400, 18, std::make_unique<SaveFileEffect>());
+    AddCentredEntry(window, Tr("タイトル画面に戻る"), Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
 }
 
 void SettingMainWindow::Init() {
     ClearObjects();
     backgroundImage = InterfaceImage(kImageStateWindow);
-    const std::string title = "初期設定";
+    const std::string title = Tr("初期設定");
     AddText(*this, title, Font14(), White(), static_cast<int>(width) / 2 - platform::GetTextWidth(title, Font14()) / 2,
             0);
     AddSettingGroups(*this);
-    AddCentredEntry(*this, "この設定でゲームを始める", Font18(), 300, 400, 18, std::make_unique<LoadingNewGameEffect>());
-    AddCentredEntry(*this, "タイトル画面に戻る", Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
+    AddLanguageLine(*this, 285);
+    AddCentredEntry(*this, Tr("この設定でゲームを始める"), Font18(), 300, 400, 18,
+                    std::make_unique<LoadingNewGameEffect>());
+    AddCentredEntry(*this, Tr("タイトル画面に戻る"), Font18(), 300, 430, 18, std::make_unique<ReturnTitleSceneEffect>());
 }
 
 // ---- the main screen ---------------------------------------------------------------
@@ -258,10 +311,10 @@ void EndingMainWindow::Init() {
 
 void EndingMainWindow::DrawBack() {
     Window::DrawBack();
-    static const std::string kHint = "Esc キーでタイトル画面に戻ります";
+    const std::string hint = Tr("Esc キーでタイトル画面に戻ります");
     const int font = Font12();
-    platform::DrawString(static_cast<int>(x + width / 2) - platform::GetTextWidth(kHint, font) / 2,
-                         static_cast<int>(y + height) - 25, kHint, Grey(), font);
+    platform::DrawString(static_cast<int>(x + width / 2) - platform::GetTextWidth(hint, font) / 2,
+                         static_cast<int>(y + height) - 25, hint, Grey(), font);
 }
 
 void EndingMainWindow::Step() {

@@ -22,10 +22,13 @@ public:
 };
 
 // Settings chosen before a new game: difficulty, share of women, game speed,
-// whether reports stop time, and the autosave interval.
+// whether reports stop time, and the autosave interval; and the language of
+// the game, which takes effect at once.
 class SettingMainWindow : public Window {
 public:
     void Init() override;
+    // A change of language builds it again in the new one.
+    void Reflesh() override { Init(); }
     const char* ClassName() const override { return "SettingMainWindow"; }
 };
 

@@ -1,6 +1,10 @@
 #include "ui/WidgetsSettings.h"
 
+#include "platform/Translate.h"
+#include "ui/LanguageChoice.h"
+#include "ui/PopUps.h"
 #include "ui/Resources.h"
+#include "ui/SceneMng.h"
 #include "world/GameSetting.h"
 
 SelectOptionObj::SelectOptionObj() { rightClickable = false; }
@@ -15,3 +19,19 @@ bool SelectGameSpeedObj::IsCurrent() const { return intValue && GameSetting::Get
 bool SelectGameStopFlagObj::IsCurrent() const { return boolValue && GameSetting::Get().stopOnReport == *boolValue; }
 bool SelectSaveSpanObj::IsCurrent() const { return intValue && GameSetting::Get().autosaveSpan == *intValue; }
 bool SelectSaveSlotObj::IsCurrent() const { return GameSetting::Get().saveFilePath == text2; }
+
+bool SelectLanguageObj::IsCurrent() const { return platform::CurrentLanguage() == language; }
+
+void SetLanguageEffect::Execute() {
+    if (platform::CurrentLanguage() == language) return;
+    std::string error;
+    if (!ChooseLanguage(language, error)) {
+        RaiseReport(1, Tr("報告"), TrF("英語の文言集が見つからないため、言語を切り替えられません。\n{reason}",
+                                      {{"reason", error}}));
+        return;
+    }
+    // Every text on show was looked up in the old language.
+    SceneMng::Get().RequestRefresh();
+    if (!error.empty())
+        RaiseReport(1, Tr("報告"), TrF("言語の選択を次回のために保存できませんでした。\n{reason}", {{"reason", error}}));
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/Translate.h"
+#include "ui/Effect.h"
 #include "ui/Widgets.h"
 
 class SelectOptionObj : public ClickableStringObj {
@@ -51,4 +53,23 @@ class SelectSaveSlotObj : public SelectOptionObj {
 public:
     explicit SelectSaveSlotObj(std::string path) { text2 = std::move(path); }
     bool IsCurrent() const override;
+};
+
+// One language of the settings screen's "言語 / Language" line: its name in
+// that language, marked while it is the language shown.
+class SelectLanguageObj : public SelectOptionObj {
+public:
+    explicit SelectLanguageObj(platform::Language value) : language(value) {}
+    bool IsCurrent() const override;
+    platform::Language language;
+};
+
+// Switches the game to a language at once and remembers it for the next
+// start; the screens on show are built again in it. A language that cannot
+// be shown, or a choice that cannot be remembered, is told in a report.
+class SetLanguageEffect : public Effect {
+public:
+    explicit SetLanguageEffect(platform::Language value) : language(value) {}
+    void Execute() override;
+    platform::Language language;
 };

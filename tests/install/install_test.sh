@@ -34,6 +34,7 @@ usr/share/icons/hicolor/128x128/apps/vantor-keep.png
 usr/share/icons/hicolor/256x256/apps/vantor-keep.png
 usr/share/icons/hicolor/48x48/apps/vantor-keep.png
 usr/share/icons/hicolor/64x64/apps/vantor-keep.png
+usr/share/locale/en/LC_MESSAGES/vantor-keep.mo
 usr/share/man/man6/vantor-keep.6.gz
 usr/share/metainfo/$(cd "$stage/usr/share/metainfo" && ls)"
 found=$(cd "$stage" && find . \( -type f -o -type l \) -not -path './usr/share/games/*' | sed 's|^\./||' | LC_ALL=C sort)
@@ -120,6 +121,48 @@ done
 play xdg "$work/home-xdg" "$work/xdg"
 [ -f "$work/xdg/vantor-keep/save/savedata1.sav" ] || fail "no slot in \$XDG_DATA_HOME/vantor-keep/save"
 [ -z "$(ls -A "$work/home-xdg")" ] || fail "the home was written with XDG_DATA_HOME set: $(find "$work/home-xdg")"
+
+# English from the installed catalogue: asked for on the command line, taken
+# from the system's locale at a first start, and chosen on the settings
+# screen, which the next start remembers (in the player's folder).
+cat >"$work/settings.script" <<'EOF'
+5 click 400 312
+14 move 270 361
+16 click 270 361
+EOF
+# language NAME HOME EXPECTED [VAR=VALUE... --option...]: the settings
+# screen's title after the script clicked English on it.
+language() {
+    local name=$1 home=$2 expected=$3
+    shift 3
+    local -a environment=(env -u XDG_DATA_HOME -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$home")
+    local -a options=()
+    for word in "$@"; do
+        case $word in
+            --*) options+=("$word") ;;
+            *) environment+=("$word") ;;
+        esac
+    done
+    local cwd=$work/$name-cwd
+    mkdir -p "$cwd" "$home"
+    (cd "$cwd" && "${environment[@]}" "$game" --headless --no-record "${options[@]}" \
+        --input "$work/settings.script" --frames 24 --dump "$work/$name.json" >"$work/$name.log" 2>&1) ||
+        fail "$name: the run failed: $(tail -3 "$work/$name.log")"
+    python3 - "$work/$name.json" "$expected" <<'EOF' || fail "$name: not in the expected language"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+shown = [line for w in dump["windows"] for line in w["lines"]]
+assert shown and shown[0] == sys.argv[2], "shown: %s" % shown[:3]
+EOF
+}
+language lang-option "$work/home-lang" "New game settings" --lang=en
+language system-locale "$work/home-system" "New game settings" LANG=en_GB.UTF-8
+# The script chooses English on the settings screen, which shows it at
+# once; the next start, in a Japanese locale, keeps the choice.
+language chosen-first "$work/home-chosen" "New game settings"
+language chosen-next "$work/home-chosen" "New game settings" LANG=ja_JP.UTF-8
+grep -q '"language": "en"' "$work/home-chosen/.local/share/vantor-keep/settings.json" ||
+    fail "the choice of language was not kept in the player's folder"
 
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || fail "the installed tree changed:

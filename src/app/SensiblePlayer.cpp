@@ -124,7 +124,7 @@ std::string BodyOf(const Window& choice) {
 
 Object* FindLabelled(Window& w, const char* label) {
     for (const auto& o : w.objects)
-        if (o->label == Tr(label) && !o->leftActions.empty()) return o.get();
+        if (!o->leftActions.empty() && Read(o->label) == label) return o.get();
     return nullptr;
 }
 

@@ -206,7 +206,7 @@ int RunGame(const Options& given) {
         // message box needs the window up.
         std::string initError;
         const bool started = platform::Init(init, initError);
-        platform::ShowMessageBox(TrF("ゲームのデータが見つかりません。\n{reason}", {{"reason", error}}));
+        platform::ShowMessageBox(Tr("ゲームのデータが見つかりません。") + ("\n" + error));
         if (started) platform::Shutdown();
         return 1;
     }

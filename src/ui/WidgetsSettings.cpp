@@ -26,12 +26,11 @@ void SetLanguageEffect::Execute() {
     if (platform::CurrentLanguage() == language) return;
     std::string error;
     if (!ChooseLanguage(language, error)) {
-        RaiseReport(1, Tr("報告"), TrF("英語の文言集が見つからないため、言語を切り替えられません。\n{reason}",
-                                      {{"reason", error}}));
+        RaiseReport(1, Tr("報告"), Tr("英語の文言集が見つからないため、言語を切り替えられません。") + ("\n" + error));
         return;
     }
     // Every text on show was looked up in the old language.
     SceneMng::Get().RequestRefresh();
     if (!error.empty())
-        RaiseReport(1, Tr("報告"), TrF("言語の選択を次回のために保存できませんでした。\n{reason}", {{"reason", error}}));
+        RaiseReport(1, Tr("報告"), Tr("言語の選択を次回のために保存できませんでした。") + ("\n" + error));
 }

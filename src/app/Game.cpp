@@ -264,7 +264,8 @@ int RunGame(const Options& given) {
 
     Autoplayer autoplayer(seed, options.autoplayMode);
     // The careful player judges the screen's texts by the game's own words.
-    if (options.autoplay) platform::RememberOriginals(platform::CurrentLanguage() == platform::Language::English);
+    if (options.autoplay && options.autoplayMode == AutoplayMode::kSensible)
+        platform::RememberOriginals(platform::CurrentLanguage() == platform::Language::English);
     InvariantChecker invariants;
     // A new game or a load replaces the world: it is looked up afresh
     // wherever it is read below.

@@ -209,9 +209,11 @@ void RememberOriginals(bool on) {
 std::string OriginalOf(std::string_view shown) {
     std::string text = OneBlank(shown);
     if (g_originals.empty() || !HasLatinLetter(text)) return std::string(shown);
-    if (auto whole = g_originals.find(text); whole != g_originals.end()) text = whole->second;
-    // What is left in English: the parts a sentence was filled with, or a
-    // text joined from several.
+    // A text shown as it was looked up (its values were read back when it
+    // was remembered).
+    if (auto whole = g_originals.find(text); whole != g_originals.end()) return whole->second;
+    // A text joined from several, or wrapped with other blanks: the
+    // remembered ones found in it, the longest first.
     std::vector<const std::pair<const std::string, std::string>*> parts;
     for (const auto& entry : g_originals)
         if (text.find(entry.first) != std::string::npos) parts.push_back(&entry);
@@ -264,6 +266,23 @@ std::string Fill(std::string_view pattern, Find find) {
     return out;
 }
 
+// The Japanese sentence of a remembered lookup: the key filled with the
+// values read back where they were looked up themselves (a post's title, a
+// region), so that the whole reads back in one step.
+std::string FillOriginal(const char* key, std::initializer_list<TrArg> args, const TrArg* extra) {
+    auto back = [](const TrArg& arg) -> const std::string* {
+        if (!platform::HasLatinLetter(arg.value)) return &arg.value;
+        auto found = platform::g_originals.find(platform::OneBlank(arg.value));
+        return found == platform::g_originals.end() ? &arg.value : &found->second;
+    };
+    return Fill(key ? key : "", [&](std::string_view name) -> const std::string* {
+        for (const TrArg& arg : args)
+            if (arg.name == name) return back(arg);
+        if (extra && extra->name == name) return &extra->value;
+        return nullptr;
+    });
+}
+
 std::string FillArgs(std::string_view pattern, std::initializer_list<TrArg> args, const TrArg* extra) {
     return Fill(pattern, [&](std::string_view name) -> const std::string* {
         for (const TrArg& arg : args)
@@ -305,7 +324,7 @@ const char* TrC(const char* context, const char* key) {
 std::string TrF(const char* key, std::initializer_list<TrArg> args) {
     const char* pattern = Look(key);
     std::string shown = FillArgs(pattern, args, nullptr);
-    if (platform::g_remember && pattern != key) platform::Remember(shown, FillArgs(key ? key : "", args, nullptr));
+    if (platform::g_remember && pattern != key) platform::Remember(shown, FillOriginal(key, args, nullptr));
     return shown;
 }
 
@@ -318,7 +337,7 @@ std::string TrN(const char* key, std::int64_t count, std::initializer_list<TrArg
     }
     const TrArg n("n", count);
     std::string shown = FillArgs(pattern ? pattern : "", args, &n);
-    if (platform::g_remember && pattern != key) platform::Remember(shown, FillArgs(key, args, &n));
+    if (platform::g_remember && pattern != key) platform::Remember(shown, FillOriginal(key, args, &n));
     return shown;
 }
 

@@ -88,10 +88,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipaexfont-mincho")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time kingdom-management and war game")
 # The long description; CPack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantor Keep is a single-player, real-time kingdom-management and war game
-with a Japanese interface, also offered in English. You are the Marshal of a kingdom at war with the
-Demon King's realm: give orders paid in influence, answer the reports and
-requests of the court, set the budget for research and intelligence, and
-keep the country standing.
+with a Japanese interface, also offered in English. You are the Marshal of a
+kingdom at war with the Demon King's realm: give orders paid in influence,
+answer the reports and requests of the court, set the budget for research
+and intelligence, and keep the country standing.
 
 Three areas hold the front, each with its governor, commanders, officers and
 regiments. A game ends in one of eight endings, from the conquest of the

@@ -136,7 +136,7 @@ void DefineOptions(CLI::App& app, Options& options, OptionWords& words) {
     app.add_option("--lang", words.language,
                    "the game's language, ja (Japanese) or en (English); by default the one last chosen on the "
                    "settings screen, else the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)")
-        ->check(CLI::IsMember({"ja", "en"}))
+        ->check(CLI::IsMember({"ja", "en"}).description(""))
         ->type_name("LANG");
     app.add_option("--root", options.root, "the start directory (holding data/): read the data and keep the saves there")
         ->type_name("DIR");

@@ -51,10 +51,10 @@ Language CurrentLanguage();
 // of them that is set names English, Japanese otherwise.
 Language SystemLanguage();
 
-// Folders holding <language>/LC_MESSAGES/vantor-keep.mo, searched in this
-// order: "locale" beside the program (the build folder, or a game unpacked
-// in one folder), then the system's locale folder the build was configured
-// for. The only place that knows where catalogues live.
+// Folders holding <language>/LC_MESSAGES/vantor-keep.mo, searched in order:
+// "locale" beside the program (a build, a game unpacked in one folder), then
+// "../share/locale" from it (an installed game, any prefix), then the system's
+// locale folder the build was configured for; the only place that knows them.
 std::vector<std::string> CatalogueFolders();
 // Looks in `folders` instead (tests, tools); an empty list restores the
 // folders above. Takes effect at the next SetLanguage(English).

@@ -170,7 +170,9 @@ TEST_F(LangAppTest, TheCommandLineNamesTheLanguage) {
         std::string message;
         const bool accepted = ParseCommandLine(c.words, options, message);
         EXPECT_EQ(accepted, c.accepted) << c.words.back() << ": " << message;
-        if (accepted) EXPECT_EQ(options.language, c.language) << c.words.back();
+        if (accepted) {
+            EXPECT_EQ(options.language, c.language) << c.words.back();
+        }
     }
     EXPECT_NE(ManualPage().find("\\-\\-lang"), std::string::npos);
 }

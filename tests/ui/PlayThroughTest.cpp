@@ -67,7 +67,7 @@ TEST_F(GameDriverTest, SettingsChosenStayChosenAcrossReturnsToTheTitle) {
     for (const auto& o : settings.objects)
         if (auto* option = dynamic_cast<SelectOptionObj*>(o.get()); option && option->IsCurrent())
             current.push_back(option->label);
-    EXPECT_EQ(current, (std::vector<std::string>{"　　普通", "男3:女1", "最速", "止める", "なし"}));
+    EXPECT_EQ(current, (std::vector<std::string>{"　　普通", "男3:女1", "最速", "止める", "なし", "日本語"}));
 
     Click(100 + 356 + 10, 50 + 148 + 7);  // 遅い
     Click(100 + 156 + 10, 50 + 200 + 7);  // 止めない

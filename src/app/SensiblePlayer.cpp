@@ -135,6 +135,9 @@ SensiblePlayer::SensiblePlayer(Hands& hands, std::uint64_t seed)
 
 // ---- choices ---------------------------------------------------------------
 
+// The keywords of the rules are the game's own words, matched against texts
+// read back into them (Read) and never drawn: "not shown" to the catalogue's
+// tools.
 int SensiblePlayer::ScoreAnswer(const std::string& body, const std::string& answer) {
     const bool declines = HoldsAny(answer, {"しない", "ない", "拒否", "断る", "却下", "我慢", "退け", "無視",  // not shown
                                             "突っぱね", "見送"});  // not shown

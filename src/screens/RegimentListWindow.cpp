@@ -5,6 +5,7 @@
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/HoverEffects.h"
 #include "screens/FigureNotes.h"
 #include "screens/MainScreen.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "連隊リスト";
+constexpr const char* kTitle = TrNoop("連隊リスト");
 
 template <class W>
 W* AddAt(Window& row, double x) {
@@ -44,13 +45,17 @@ void RegimentListWindow::Init() {
     for (RegionOrgan* area : Areas()) {
         SeparateWindow& header = AddRow();
         header.height = kRowHeight;
-        AddAt<ShowStringObj>(header, 5)->label = area->Name();
+        AddAt<ShowStringObj>(header, 5)->label = Tr(area->Name());
         const std::pair<const char*, double> columns[] = {
-            {"位置", 141}, {"戦略優位", 207}, {"指揮統制", 301}, {"損耗率", 395}, {"前回戦果", 475}};
+            {TrNoop("位置"), 141},
+            {TrNoop("戦略優位"), 207},
+            {TrNoop("指揮統制"), 301},
+            {TrNoop("損耗率"), 395},
+            {TrNoop("前回戦果"), 475}};
         for (const auto& [title, x] : columns) {
             ShowStringObj* column = AddAt<ShowStringObj>(header, x);
-            column->label = title;
-            ExplainFigure(*column, header.width);
+            column->label = Tr(title);
+            ExplainFigure(*column, title, header.width);
         }
 
         for (const auto& owned : area->regiments) {
@@ -58,7 +63,7 @@ void RegimentListWindow::Init() {
             SeparateWindow& row = AddRow();
             row.height = kRowHeight;
             auto name = std::make_unique<ClickableStringObj>();
-            name->label = r->name;
+            name->label = ShownRegimentName(*r);
             // Further left than x = 71: a name of six or more characters
             // would run into the position column there.
             name->x = 20;
@@ -91,8 +96,8 @@ void RegimentListWindow::Init() {
 void RegimentListWindow::DrawBack() {
     Window::DrawBack();
     const int font = Font14();
-    const int left = static_cast<int>(x + width / 2) - platform::GetTextWidth(kTitle, font) / 2;
-    platform::DrawString(left, static_cast<int>(y), kTitle, White(), font);
+    const int left = static_cast<int>(x + width / 2) - platform::GetTextWidth(Tr(kTitle), font) / 2;
+    platform::DrawString(left, static_cast<int>(y), Tr(kTitle), White(), font);
 }
 
 void RegimentListWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }

@@ -1,5 +1,7 @@
 #include "screens/MainScreen.h"
 
+#include <algorithm>
+
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
@@ -68,11 +70,11 @@ constexpr double kBottomLineY = 275;
 // Where an area's territory stands on its bottom line, right of 発展度.
 constexpr double kTerritoryX = 100;
 
-// "発展度" and the development below the offices, the label ending at
-// `labelEnd`; both say what the figure means.
-void AddDevelopment(Window& window, const int* development, double labelEnd) {
+// "発展度" (shown as `shownLabel`) and the development below the offices,
+// the label ending at `labelEnd`; both say what the figure means.
+void AddDevelopment(Window& window, const int* development, double labelEnd, const char* shownLabel) {
     auto label = std::make_unique<ShowStringObj>();
-    label->label = Tr("発展度");
+    label->label = shownLabel;
     label->x = labelEnd - platform::GetTextWidth(label->label, label->font);
     label->y = kBottomLineY;
     ExplainFigure(*label, TrNoop("発展度"), window.width);
@@ -150,7 +152,7 @@ void CenterAreaWindow::Init() {
     AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr, this);
-    AddDevelopment(*this, &center.development, 100);
+    AddDevelopment(*this, &center.development, 100, Tr("発展度"));
 }
 
 // A figure under the mouse only explains itself: a right click on it opens
@@ -175,11 +177,23 @@ void AreaWindow::Init() {
     AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area, this);
     AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area, this);
     // The war shows beside the wealth: the territory, coloured as it falls.
-    AddDevelopment(*this, &area.development, 8 + platform::GetTextWidth(Tr("発展度"), Font14()));
+    // The line is narrow: a language whose words are long takes its short
+    // label for the development (English "Dev.").
+    const char* developmentLabel = TrC("short", "発展度");
+    const double labelEnd = 8 + platform::GetTextWidth(developmentLabel, Font14());
+    AddDevelopment(*this, &area.development, labelEnd, developmentLabel);
     auto territory = std::make_unique<ShowTerritoryObj>();
     territory->area = &area;
     territory->x = kTerritoryX;
     territory->y = kBottomLineY;
+    // A territory text longer than the room right of kTerritoryX (English)
+    // moves left, up to the development's value.
+    const double territoryWidth =
+        platform::GetTextWidth(TrF("領有率 {percent}％", {{"percent", 50}}) + TrendArrow(0), territory->font);
+    if (kTerritoryX + territoryWidth > width - 4) {
+        const double valueEnd = labelEnd + 6 + platform::GetTextWidth(FormatInt(area.development), Font14());
+        territory->x = std::max(valueEnd + 8, width - 4 - territoryWidth);
+    }
     ExplainFigure(*territory, TrNoop("領有率"), width);
     AddObject(std::move(territory));
 }

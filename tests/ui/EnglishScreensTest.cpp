@@ -233,7 +233,44 @@ TEST_F(EnglishScreensPlayTest, TheListWindowsReadInEnglish) {
         history->ShowTab(tab);
         Step();
         ExpectEnglish(*history, "war history tab " + std::to_string(tab + 1));
+        for (const auto& o : history->objects) {
+            const auto* text = dynamic_cast<const ShowStringObj*>(o.get());
+            if (!text) continue;
+            EXPECT_LE(text->x + platform::GetTextWidth(text->Shown(history->width), text->font), history->width - 10)
+                << "tab " << tab + 1 << ": " << text->label;
+        }
     }
+}
+
+// The figures of an area's page and of a regiment's page read in English
+// and end before the page's list begins.
+TEST_F(EnglishScreensPlayTest, PageFiguresStayLeftOfTheList) {
+    EnglishScope english;
+    ASSERT_TRUE(english.ok);
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    // The longest tactics and stance a page can show.
+    EastArea().doctrine = 3;  // 浸透戦術
+    OpenAreaStatePage(&EastArea());
+    Step();
+    OpenRegimentStateEffect(EastArea().regiments.front().get()).Execute();
+    Step();
+    int pages = 0;
+    for (const auto& w : SceneMng::Get().windows) {
+        auto* page = dynamic_cast<HaveScrollWindow*>(w.get());
+        if (!page || (!dynamic_cast<SomeRegionStateWindow*>(page) && !dynamic_cast<RegimentStateWindow*>(page)))
+            continue;
+        ++pages;
+        for (const auto& o : page->objects) {
+            const auto* text = dynamic_cast<const ShowStringObj*>(o.get());
+            if (!text || text->y < 25) continue;  // the title above the list
+            const std::string shown = text->Shown(page->width);
+            EXPECT_FALSE(EnScreensHasJapanese(shown)) << page->ClassName() << ": " << shown;
+            EXPECT_LE(page->x + text->x + platform::GetTextWidth(shown, text->font), page->List().x)
+                << page->ClassName() << ": " << shown;
+        }
+    }
+    EXPECT_EQ(pages, 2);
 }
 
 // The order menus of a regiment and of an area's commanders offer their

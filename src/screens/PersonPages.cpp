@@ -108,8 +108,14 @@ void SpreadColumns(Window& window, size_t from, double left, double step,
         if (widest.size() <= k) widest.resize(k + 1, 0);
         if (text) widest[k] = std::max<double>(widest[k], platform::GetTextWidth(text->Shown(window.width), text->font));
     }
-    std::vector<double> start(widest.size(), left);
-    for (size_t k = 1; k < widest.size(); ++k) start[k] = start[k - 1] + std::max(step, widest[k - 1] + kGap);
+    auto place = [&](double leastStep, double gap) {
+        std::vector<double> start(widest.size(), left);
+        for (size_t k = 1; k < widest.size(); ++k) start[k] = start[k - 1] + std::max(leastStep, widest[k - 1] + gap);
+        return start;
+    };
+    std::vector<double> start = place(step, kGap);
+    // A row that would leave the window packs its columns tighter.
+    if (!widest.empty() && start.back() + widest.back() > window.width - 5) start = place(0, kGap / 2);
     for (size_t i = from; i < window.objects.size(); ++i)
         if (Object& o = *window.objects[i]; inGroup(o)) o.x = start[column(o)];
 }

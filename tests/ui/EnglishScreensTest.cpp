@@ -24,9 +24,12 @@
 #include "ui/WidgetsBudget.h"
 #include "ui/WidgetsRealm.h"
 #include "ui/WidgetsText.h"
+#include "world/Character.h"
+#include "world/CharacterClass.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
 #include "world/WorldRecords.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -271,6 +274,47 @@ TEST_F(EnglishScreensPlayTest, PageFiguresStayLeftOfTheList) {
         }
     }
     EXPECT_EQ(pages, 2);
+}
+
+// A person's page keeps its values, its traits and an officer's regiment
+// inside the page in English, and no two of a row overlap.
+TEST_F(EnglishScreensPlayTest, APersonsPageFitsItsWidth) {
+    EnglishScope english;
+    ASSERT_TRUE(english.ok);
+    StartNewGame();
+    Tap(platform::kKeyEscape);
+    Character* officer = nullptr;
+    for (const auto& c : WorldState::Get().kingdom)
+        if (c->RoleKind() == kRoleMilitary && c->AssignedRegiment()) officer = c.get();
+    ASSERT_NE(officer, nullptr);
+    for (int& known : officer->knowledge) known = 100;
+    officer->assets = 123456;
+    officer->AssignedRegiment()->name = "第12召喚連隊";  // the longest name in English
+    CharacterStateWindowControler::OpenPage(officer);
+    Step();
+    Screenshot("screen_person_en.png");
+    const CharacterStateWindowControler* pages = CharacterStateWindowControler::Find();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(pages->current, nullptr);
+    const Window& page = *pages->current;
+    struct Span {
+        double y, left, right;
+        std::string text;
+    };
+    std::vector<Span> spans;
+    for (const auto& o : page.objects) {
+        const auto* text = dynamic_cast<const ShowStringObj*>(o.get());
+        if (!text || text->y < 100) continue;  // the title, rank and name above
+        const std::string shown = text->Shown(page.width);
+        spans.push_back({text->y, text->x, text->x + platform::GetTextWidth(shown, text->font), shown});
+        EXPECT_LE(spans.back().right, page.width - 5) << shown;
+    }
+    EXPECT_GT(spans.size(), 30u);
+    for (const Span& a : spans)
+        for (const Span& b : spans) {
+            if (&a == &b || a.y != b.y || a.left >= b.left) continue;
+            EXPECT_LT(a.right, b.left) << a.text << " / " << b.text;
+        }
 }
 
 // The order menus of a regiment and of an area's commanders offer their

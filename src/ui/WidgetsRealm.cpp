@@ -79,8 +79,11 @@ void ShowExponentGraphObj::DrawAlt(double wx, double wy, double ww, double wh) {
     DrawSelectCharacterBox(this).HoverDraw(wx, wy, ww, wh);
 }
 
-std::string ShowResearchingDoctrineObj::Shown(double) const {
-    return TrF("研究戦術 {doctrine}", {{"doctrine", Tr(ResearchMng::DoctrineName(ResearchMng::Get().doctrine))}});
+std::string ShowResearchingDoctrineObj::Shown(double ww) const {
+    // A long name in a long language stops at the menu's edge.
+    const std::string text =
+        TrF("研究戦術 {doctrine}", {{"doctrine", Tr(ResearchMng::DoctrineName(ResearchMng::Get().doctrine))}});
+    return CutWithEllipsis(text, font, static_cast<int>(ww) - static_cast<int>(x) - 5);
 }
 
 std::string ShowDoctrineObj::Shown(double) const {

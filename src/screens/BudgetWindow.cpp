@@ -106,10 +106,12 @@ constexpr std::array<LevelValues, kTechnologyCount> kLevelValues{{
      {{"10%"}, {"20%"}, {"30%"}, {"40%"}, {"50%"}, {"60%"}, {"70%"}}},
 }};
 
-constexpr std::array<const char*, kTechnologyCount> kTechnologyRows{TrNoop("歩兵"), TrNoop("騎兵"), TrNoop("法兵"), TrNoop("召喚"), TrNoop("結界")};
+constexpr std::array<const char*, kTechnologyCount> kTechnologyRows{TrNoop("歩兵"), TrNoop("騎兵"), TrNoop("法兵"),
+                                                                    TrNoop("召喚"), TrNoop("結界")};
 
 constexpr std::array<const char*, FinanceState::kShareCount> kShareLabels{
-    TrNoop("戦術研究予算"), TrNoop("歩兵研究予算"), TrNoop("騎兵研究予算"), TrNoop("法兵研究予算"), TrNoop("召喚研究予算"), TrNoop("結界研究予算"), TrNoop("　　諜報予算")};
+    TrNoop("戦術研究予算"), TrNoop("歩兵研究予算"), TrNoop("騎兵研究予算"), TrNoop("法兵研究予算"),
+    TrNoop("召喚研究予算"), TrNoop("結界研究予算"), TrNoop("　　諜報予算")};
 
 // A grey or white label whose tooltip tells what it stands for.
 void AddExplained(Window& window, const std::string& text, bool done, std::vector<std::string> lines, double x,
@@ -221,7 +223,8 @@ std::vector<std::string> TechnologyLevelTooltip(int storage, int level) {
     const LevelValues& v = kLevelValues[static_cast<size_t>(storage)];
     std::vector<std::string> lines;
     for (size_t i = 0; i < 3 && v.names[i]; ++i)
-        lines.push_back(TrF("{name}：{value}", {{"name", Tr(v.names[i])}, {"value", v.values[static_cast<size_t>(level - 1)][i]}}));
+        lines.push_back(TrF("{name}：{value}",
+                            {{"name", Tr(v.names[i])}, {"value", v.values[static_cast<size_t>(level - 1)][i]}}));
     return lines;
 }
 

@@ -70,11 +70,11 @@ bool OpenRegimentOrderWindow::Build(SelectOrderWindow& menu) {
 
     for (RegionOrgan* destination : Areas()) {
         if (destination == home) continue;
-        CommandOrderObj& entry =
-            AddPaidOrder<RegistMoveRegiment>(menu, TrF("{region}へ移動する", {{"region", Tr(destination->Name())}}), nullptr, [&](RegistAction& a) {
-                a.regiment = regiment;
-                a.area = destination;
-            });
+        const std::string label = TrF("{region}へ移動する", {{"region", Tr(destination->Name())}});
+        CommandOrderObj& entry = AddPaidOrder<RegistMoveRegiment>(menu, label, nullptr, [&](RegistAction& a) {
+            a.regiment = regiment;
+            a.area = destination;
+        });
         if (window)
             AppendRegist<RegistWindowInit>(entry, [&](RegistAction& a) {
                 a.window = window;
@@ -100,7 +100,8 @@ bool OpenCaptainGeneralOrderWindow::Build(SelectOrderWindow& menu) {
         const ResearchMng& research = ResearchMng::Get();
         for (int regimentClass : {kClassInfantry, kClassCavalry, kClassMagicTroops, kClassSummon}) {
             if (research.LevelOfClass(regimentClass) < 1) continue;
-            CommandOrderObj& entry = AddOrder(menu, TrF("{class}の編成を命じる", {{"class", Tr(RegimentClassName(regimentClass))}}), &commander);
+            const std::string label = TrF("{class}の編成を命じる", {{"class", Tr(RegimentClassName(regimentClass))}});
+            CommandOrderObj& entry = AddOrder(menu, label, &commander);
             AppendRegist<RegistCreateNewRegiment>(entry, [&](RegistAction& a) {
                 a.number = regimentClass;
                 a.area = area;

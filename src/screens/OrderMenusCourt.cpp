@@ -109,11 +109,11 @@ bool OpenInvestigatorOrderWindow::Build(SelectOrderWindow& menu) {
     const int present = researcher.role->ResearchSubject();
     for (int subject = kSubjectInfantry; subject <= kSubjectBarrier; ++subject) {
         if (subject == present) continue;
-        AddPaidOrder<RegistChangeResearchCategory>(menu, TrF("{subject}を研究させる", {{"subject", Tr(ResearchMng::TechnologyName(subject))}}),
-                                                   &researcher, [&](RegistAction& a) {
-                                                       a.character = &researcher;
-                                                       a.number = subject;
-                                                   });
+        const std::string label = TrF("{subject}を研究させる", {{"subject", Tr(ResearchMng::TechnologyName(subject))}});
+        AddPaidOrder<RegistChangeResearchCategory>(menu, label, &researcher, [&](RegistAction& a) {
+            a.character = &researcher;
+            a.number = subject;
+        });
     }
 
     CommandOrderObj& entry = AddPaidOrder<RegistChangeDirector>(menu, Tr("所長に任命する"), nullptr,

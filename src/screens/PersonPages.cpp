@@ -106,7 +106,8 @@ void SpreadColumns(Window& window, size_t from, double left, double step,
         const auto* text = dynamic_cast<const ShowStringObj*>(&o);
         const size_t k = column(o);
         if (widest.size() <= k) widest.resize(k + 1, 0);
-        if (text) widest[k] = std::max<double>(widest[k], platform::GetTextWidth(text->Shown(window.width), text->font));
+        if (text)
+            widest[k] = std::max<double>(widest[k], platform::GetTextWidth(text->Shown(window.width), text->font));
     }
     auto place = [&](double leastStep, double gap) {
         std::vector<double> start(widest.size(), left);

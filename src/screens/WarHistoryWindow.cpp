@@ -82,7 +82,8 @@ ChartData Standing(const History& history) {
     ChartData chart;
     SpanDays(chart, history);
     chart.series.push_back(Line(history, Tr("名声"), Yellow(), [](const HistorySample& s) { return s.fame; }));
-    chart.series.push_back(Line(history, Tr("発言力"), Colors().skyBlue, [](const HistorySample& s) { return s.influence; }));
+    chart.series.push_back(
+        Line(history, Tr("発言力"), Colors().skyBlue, [](const HistorySample& s) { return s.influence; }));
     chart.valueText = WholeNumber;
     FitScale(chart);
     return chart;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "sim/EventMng.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
@@ -10,7 +11,7 @@
 void EventMessageWindow::Init() {
     ClearObjects();
     auto title = std::make_unique<ShowStringObj>();
-    title->label = "イベント";
+    title->label = Tr("イベント");
     title->x = static_cast<int>(width) / 2 - platform::GetTextWidth(title->label, title->font) / 2;
     AddObject(std::move(title));
 }

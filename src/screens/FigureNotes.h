@@ -7,8 +7,9 @@
 
 class Object;
 
-// The note for a figure by its label ("指揮統制", "絶滅主義", "戦術研究予算",
-// ...); null for a label without one.
+// The note for a figure, in the player's language, by its label
+// ("指揮統制", "絶滅主義", "戦術研究予算", ...) as written in the code or as
+// shown in the player's language; null for a label without one.
 const char* FigureNote(std::string_view label);
 
 // Gives the display the note of `label`. A label without a note is named on

@@ -1,8 +1,11 @@
 #include "screens/MainScreen.h"
 
+#include <algorithm>
+
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/HoverEffects.h"
 #include "screens/FigureNotes.h"
 #include "screens/OpenEffects.h"
@@ -67,21 +70,21 @@ constexpr double kBottomLineY = 275;
 // Where an area's territory stands on its bottom line, right of 発展度.
 constexpr double kTerritoryX = 100;
 
-// "発展度" and the development below the offices, the label ending at
-// `labelEnd`; both say what the figure means.
-void AddDevelopment(Window& window, const int* development, double labelEnd) {
+// "発展度" (shown as `shownLabel`) and the development below the offices,
+// the label ending at `labelEnd`; both say what the figure means.
+void AddDevelopment(Window& window, const int* development, double labelEnd, const char* shownLabel) {
     auto label = std::make_unique<ShowStringObj>();
-    label->label = "発展度";
+    label->label = shownLabel;
     label->x = labelEnd - platform::GetTextWidth(label->label, label->font);
     label->y = kBottomLineY;
-    ExplainFigure(*label, window.width);
+    ExplainFigure(*label, TrNoop("発展度"), window.width);
     window.AddObject(std::move(label));
 
     auto value = std::make_unique<ShowIntPointerObj>();
     value->intPointer = development;
     value->x = labelEnd + 6;
     value->y = kBottomLineY;
-    ExplainFigure(*value, "発展度", window.width);
+    ExplainFigure(*value, TrNoop("発展度"), window.width);
     window.AddObject(std::move(value));
 }
 
@@ -145,11 +148,11 @@ void MainWindow::SetBackgroundType(int type) {
 void CenterAreaWindow::Init() {
     ClearObjects();
     CentralOrgan& center = CentralOrgan::Get();
-    AddWindowTitle(*this, "中央政府");
+    AddWindowTitle(*this, Tr("中央政府"));
     AddOrderAction(AddOfficeBlock(*this, &center.king, 6, 25), kOfficeKing, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.primeMinister, 6, 105), kOfficePrimeMinister, nullptr, this);
     AddOrderAction(AddOfficeBlock(*this, &center.researchDirector, 6, 185), kOfficeResearchDirector, nullptr, this);
-    AddDevelopment(*this, &center.development, 100);
+    AddDevelopment(*this, &center.development, 100, Tr("発展度"));
 }
 
 // A figure under the mouse only explains itself: a right click on it opens
@@ -169,17 +172,29 @@ void CenterAreaWindow::OnRightClick() {
 void AreaWindow::Init() {
     ClearObjects();
     SetBackgroundType(area.terrain);
-    AddWindowTitle(*this, area.Name().c_str());
+    AddWindowTitle(*this, Tr(area.Name()).c_str());
     AddOrderAction(AddOfficeBlock(*this, &area.governor, 6, 25), kOfficeGovernor, &area, this);
     AddOrderAction(AddOfficeBlock(*this, &area.areaCommander, 6, 105), kOfficeAreaCommander, &area, this);
     AddOrderAction(AddOfficeBlock(*this, &area.frontCommander, 6, 185), kOfficeFrontCommander, &area, this);
     // The war shows beside the wealth: the territory, coloured as it falls.
-    AddDevelopment(*this, &area.development, 8 + platform::GetTextWidth("発展度", Font14()));
+    // The line is narrow: a language whose words are long takes its short
+    // label for the development (English "Dev.").
+    const char* developmentLabel = TrC("short", "発展度");
+    const double labelEnd = 8 + platform::GetTextWidth(developmentLabel, Font14());
+    AddDevelopment(*this, &area.development, labelEnd, developmentLabel);
     auto territory = std::make_unique<ShowTerritoryObj>();
     territory->area = &area;
     territory->x = kTerritoryX;
     territory->y = kBottomLineY;
-    ExplainFigure(*territory, "領有率", width);
+    // A territory text longer than the room right of kTerritoryX (English)
+    // moves left, up to the development's value.
+    const double territoryWidth =
+        platform::GetTextWidth(TrF("領有率 {percent}％", {{"percent", 50}}) + TrendArrow(0), territory->font);
+    if (kTerritoryX + territoryWidth > width - 4) {
+        const double valueEnd = labelEnd + 6 + platform::GetTextWidth(FormatInt(area.development), Font14());
+        territory->x = std::max(valueEnd + 8, width - 4 - territoryWidth);
+    }
+    ExplainFigure(*territory, TrNoop("領有率"), width);
     AddObject(std::move(territory));
 }
 
@@ -199,20 +214,20 @@ SouthAreaWindow::SouthAreaWindow() : AreaWindow(SouthArea()) {}
 void DevilKingdomWindow::Init() {
     ClearObjects();
     AddPlainOfficeBlock(*this, &DevilKingdomState::Get().leaders[kLeaderDemonKing], 6, 25);
-    AddWindowTitle(*this, "魔王国");
+    AddWindowTitle(*this, Tr("魔王国"));
 }
 
 void FairyKingdomWindow::Init() {
     ClearObjects();
     FairyKingdomState& fairy = FairyKingdomState::Get();
     AddPlainOfficeBlock(*this, &fairy.king, 6, 25);
-    AddWindowTitle(*this, "妖精王国");
+    AddWindowTitle(*this, Tr("妖精王国"));
     auto sentiment = std::make_unique<ShowParameterPointerRate0Obj>();
-    sentiment->label = "外交関係";
+    sentiment->label = Tr("外交関係");
     sentiment->doublePointer = &fairy.sentiment;
     sentiment->x = 42;
     sentiment->y = 125;
-    ExplainFigure(*sentiment, width);
+    ExplainFigure(*sentiment, TrNoop("外交関係"), width);
     AddObject(std::move(sentiment));
 }
 
@@ -220,7 +235,7 @@ void FairyKingdomWindow::Init() {
 
 void InformationWindow::Init() {
     ClearObjects();
-    AddWindowTitle(*this, "情報");
+    AddWindowTitle(*this, Tr("情報"));
 
     auto date = std::make_unique<ShowDateObj>();
     date->stringPointer = &WorldState::Get().dateText;
@@ -231,30 +246,31 @@ void InformationWindow::Init() {
     MarshalState& marshal = MarshalState::Get();
     FinanceState& finance = FinanceState::Get();
     auto place = [](Object& o, const char* label, double y) {
-        o.label = label;
+        o.label = Tr(label);
         o.x = 5;
         o.y = y;
     };
     // Influence, fame and the treasury below zero are drawn in red; each
-    // figure says what it means under the mouse.
+    // figure says what it means under the mouse, found by its label as
+    // written here.
     auto age = std::make_unique<ShowParameterPointerObj>();
-    place(*age, "年齢", 44);
+    place(*age, TrNoop("年齢"), 44);
     age->intPointer = &marshal.age;
-    ExplainFigure(*age, width);
+    ExplainFigure(*age, TrNoop("年齢"), width);
     AddObject(std::move(age));
 
     auto influence = std::make_unique<ShowDoubleParameterPointerObj>();
-    place(*influence, "発言力", 63);
+    place(*influence, TrNoop("発言力"), 63);
     influence->doublePointer = &marshal.influence;
     influence->redBelowZero = true;
-    ExplainFigure(*influence, width);
+    ExplainFigure(*influence, TrNoop("発言力"), width);
     AddObject(std::move(influence));
 
     auto fame = std::make_unique<ShowParameterPointerObj>();
-    place(*fame, "名声", 82);
+    place(*fame, TrNoop("名声"), 82);
     fame->intPointer = &marshal.fame;
     fame->redBelowZero = true;
-    ExplainFigure(*fame, width);
+    ExplainFigure(*fame, TrNoop("名声"), width);
     AddObject(std::move(fame));
 
     // Beside the fame, once it nears the line where the player is dismissed.
@@ -266,22 +282,22 @@ void InformationWindow::Init() {
     AddObject(std::move(warning));
 
     auto budget = std::make_unique<ShowBudgetObj>();
-    place(*budget, "予算", 101);
+    place(*budget, TrNoop("予算"), 101);
     budget->doublePointer = &finance.treasury;
     budget->doublePointer2 = &finance.annualBudget;
-    ExplainFigure(*budget, width);
+    ExplainFigure(*budget, TrNoop("予算"), width);
     AddObject(std::move(budget));
 
     auto military = std::make_unique<ShowParameterPointerRateObj>();
-    place(*military, "軍事費率", 120);
+    place(*military, TrNoop("軍事費率"), 120);
     military->doublePointer = &finance.militaryRate;
-    ExplainFigure(*military, width);
+    ExplainFigure(*military, TrNoop("軍事費率"), width);
     AddObject(std::move(military));
 }
 
 void SubMainWindow::Init() {
     ClearObjects();
-    AddMenuEntry<OpenDistributeBudgetWindowEffect>(*this, "予算配分", 6);
+    AddMenuEntry<OpenDistributeBudgetWindowEffect>(*this, Tr("予算配分"), 6);
     // The doctrine under research opens the research page, like 予算配分.
     auto doctrine = std::make_unique<ShowResearchingDoctrineObj>();
     doctrine->x = 6;
@@ -293,7 +309,7 @@ void SubMainWindow::Init() {
     doctrine->AddRightAction(std::make_unique<OpenDistributeBudgetWindowEffect>());
     doctrine->AddHoverAction(std::make_unique<HighlightShownEffect>(doctrine.get()));
     AddObject(std::move(doctrine));
-    AddMenuEntry<OpenRegimentListWindowEffect>(*this, "連隊リスト", 44);
-    AddMenuEntry<OpenFamilyListWindowEffect>(*this, "家族リスト", 63);
-    AddMenuEntry<OpenSystemWindowEffect>(*this, "システム", 120);
+    AddMenuEntry<OpenRegimentListWindowEffect>(*this, Tr("連隊リスト"), 44);
+    AddMenuEntry<OpenFamilyListWindowEffect>(*this, Tr("家族リスト"), 63);
+    AddMenuEntry<OpenSystemWindowEffect>(*this, Tr("システム"), 120);
 }

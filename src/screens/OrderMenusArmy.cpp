@@ -5,6 +5,7 @@
 #include "screens/OrderMenus.h"
 #include "screens/OrderMenusCommon.h"
 #include "sim/PostCommands.h"
+#include "platform/Translate.h"
 #include "ui/RegistArmy.h"
 #include "ui/RegistPeople.h"
 #include "ui/RegistRealm.h"
@@ -25,11 +26,11 @@ void AddLineMoves(SelectOrderWindow& menu, Regiment& regiment) {
         AddPaidOrder<RegistReplaceRegiment>(menu, label, nullptr, [&](RegistAction& a) { a.regiment = &regiment; });
     };
     if (atFront) {
-        AddGreyLine(menu, "前線へ移動させる");
-        addMove("後方へ移動させる");
+        AddGreyLine(menu, Tr("前線へ移動させる"));
+        addMove(Tr("後方へ移動させる"));
     } else {
-        addMove("前線へ移動させる");
-        AddGreyLine(menu, "後方へ移動させる");
+        addMove(Tr("前線へ移動させる"));
+        AddGreyLine(menu, Tr("後方へ移動させる"));
     }
 }
 
@@ -62,18 +63,18 @@ bool OpenRegimentOrderWindow::Build(SelectOrderWindow& menu) {
     if (!home) return false;  // disbanded, or never the kingdom's
 
     if (regiment->advanceScheduled) {
-        AddGreyLine(menu, "現在、移動中です");
+        AddGreyLine(menu, Tr("現在、移動中です"));
         return true;
     }
     AddLineMoves(menu, *regiment);
 
     for (RegionOrgan* destination : Areas()) {
         if (destination == home) continue;
-        CommandOrderObj& entry =
-            AddPaidOrder<RegistMoveRegiment>(menu, destination->Name() + "へ移動する", nullptr, [&](RegistAction& a) {
-                a.regiment = regiment;
-                a.area = destination;
-            });
+        const std::string label = TrF("{region}へ移動する", {{"region", Tr(destination->Name())}});
+        CommandOrderObj& entry = AddPaidOrder<RegistMoveRegiment>(menu, label, nullptr, [&](RegistAction& a) {
+            a.regiment = regiment;
+            a.area = destination;
+        });
         if (window)
             AppendRegist<RegistWindowInit>(entry, [&](RegistAction& a) {
                 a.window = window;
@@ -81,7 +82,7 @@ bool OpenRegimentOrderWindow::Build(SelectOrderWindow& menu) {
             });
     }
 
-    CommandOrderObj& entry = AddPaidOrder<RegistBreakRegiment>(menu, "連隊を解散する", nullptr, [&](RegistAction& a) {
+    CommandOrderObj& entry = AddPaidOrder<RegistBreakRegiment>(menu, Tr("連隊を解散する"), nullptr, [&](RegistAction& a) {
         a.regiment = regiment;
         a.area = home;
     });
@@ -94,12 +95,13 @@ bool OpenCaptainGeneralOrderWindow::Build(SelectOrderWindow& menu) {
     Character& commander = *area->areaCommander;
 
     if (area->newRegimentPending) {
-        AddGreyLine(menu, "連隊を編成中です");
+        AddGreyLine(menu, Tr("連隊を編成中です"));
     } else {
         const ResearchMng& research = ResearchMng::Get();
         for (int regimentClass : {kClassInfantry, kClassCavalry, kClassMagicTroops, kClassSummon}) {
             if (research.LevelOfClass(regimentClass) < 1) continue;
-            CommandOrderObj& entry = AddOrder(menu, RegimentClassName(regimentClass) + "の編成を命じる", &commander);
+            const std::string label = TrF("{class}の編成を命じる", {{"class", Tr(RegimentClassName(regimentClass))}});
+            CommandOrderObj& entry = AddOrder(menu, label, &commander);
             AppendRegist<RegistCreateNewRegiment>(entry, [&](RegistAction& a) {
                 a.number = regimentClass;
                 a.area = area;
@@ -116,11 +118,11 @@ bool OpenCaptainGeneralOrderWindow::Build(SelectOrderWindow& menu) {
             a.area = area;
         });
     };
-    if (area->doctrine != 0) addDoctrine("戦術を放棄させる", 0);
+    if (area->doctrine != 0) addDoctrine(Tr("戦術を放棄させる"), 0);
     const ResearchMng& research = ResearchMng::Get();
     for (int doctrine = 1; doctrine < kDoctrineCount; ++doctrine)
         if (research.IsResearched(doctrine) && doctrine != area->doctrine)
-            addDoctrine(ResearchMng::DoctrineName(doctrine) + "を採用させる", doctrine);
+            addDoctrine(TrF("{doctrine}を採用させる", {{"doctrine", Tr(ResearchMng::DoctrineName(doctrine))}}), doctrine);
 
     AddCommanderDismissal(menu, commander, window);
     AddMeeting(menu, commander);
@@ -132,24 +134,24 @@ bool OpenFrontGeneralOrderWindow::Build(SelectOrderWindow& menu) {
     Character& commander = *area->frontCommander;
 
     if (area->stancePending) {
-        AddGreyLine(menu, "作戦変更中です");
+        AddGreyLine(menu, Tr("作戦変更中です"));
     } else if (area->stance == kStanceAttack) {
-        AddGreyLine(menu, "攻勢を命じる");
-        AddAreaOrder<RegistDefendingTactics>(menu, "防勢を命じる", *area, commander);
+        AddGreyLine(menu, Tr("攻勢を命じる"));
+        AddAreaOrder<RegistDefendingTactics>(menu, Tr("防勢を命じる"), *area, commander);
     } else {
-        AddAreaOrder<RegistAdvancingTactics>(menu, "攻勢を命じる", *area, commander);
-        AddGreyLine(menu, "防勢を命じる");
+        AddAreaOrder<RegistAdvancingTactics>(menu, Tr("攻勢を命じる"), *area, commander);
+        AddGreyLine(menu, Tr("防勢を命じる"));
     }
 
     // A single regiment is moved from its own menu.
     if (WaitingRegiments(*area, kRegimentRear) > 1)
-        AddAreaOrder<RegistAllRegimentAdvance>(menu, "全部隊進軍", *area, commander);
+        AddAreaOrder<RegistAllRegimentAdvance>(menu, Tr("全部隊進軍"), *area, commander);
     if (WaitingRegiments(*area, kRegimentFront) > 1)
-        AddAreaOrder<RegistAllRegimentDefence>(menu, "全軍退却", *area, commander);
+        AddAreaOrder<RegistAllRegimentDefence>(menu, Tr("全軍退却"), *area, commander);
 
     // Swapping the two commands needs someone in the other one.
     if (Character* areaCommander = area->areaCommander; Addressable(areaCommander)) {
-        CommandOrderObj& entry = AddPaidOrder<RegistChangeCaptainFront>(menu, "方面司令官に任命する", nullptr,
+        CommandOrderObj& entry = AddPaidOrder<RegistChangeCaptainFront>(menu, Tr("方面司令官に任命する"), nullptr,
                                                                         [&](RegistAction& a) { a.area = area; });
         AppendResentment(entry, commander, areaCommander);
     }
@@ -169,12 +171,12 @@ bool OpenNormalGeneralOrderWindow::Build(SelectOrderWindow& menu) {
             const char* label;
             int post;
         };
-        for (const Office office : {Office{"方面司令官に任命する", kPostAreaCommander},
-                                    Office{"前線司令官に任命する", kPostFrontCommander}}) {
+        for (const Office office : {Office{TrNoop("方面司令官に任命する"), kPostAreaCommander},
+                                    Office{TrNoop("前線司令官に任命する"), kPostFrontCommander}}) {
             Character* holder = area->Holder(office.post);
             if (!Addressable(holder)) continue;  // nobody to take the post from
             CommandOrderObj& entry =
-                AddPaidOrder<RegistChangeNormalGeneral>(menu, office.label, nullptr, [&](RegistAction& a) {
+                AddPaidOrder<RegistChangeNormalGeneral>(menu, Tr(office.label), nullptr, [&](RegistAction& a) {
                     a.area = area;
                     a.character = &general;
                     a.postSlot = office.post;
@@ -187,7 +189,7 @@ bool OpenNormalGeneralOrderWindow::Build(SelectOrderWindow& menu) {
     for (RegionOrgan* destination : Areas()) {
         if (destination->RegionId() == general.region) continue;
         CommandOrderObj& entry = AddPaidOrder<RegistChangeGeneralRegion>(
-            menu, destination->Name() + "に異動させる", nullptr, [&](RegistAction& a) {
+            menu, TrF("{region}に異動させる", {{"region", Tr(destination->Name())}}), nullptr, [&](RegistAction& a) {
                 a.area = destination;
                 a.character = &general;
             });
@@ -206,14 +208,14 @@ bool OpenMilitaryOrderWindow::Build(SelectOrderWindow& menu) {
     // A colonel whose regiment was disbanded has nobody to be promoted over:
     // the order would cost influence and change nothing.
     if (PromotableColonelsRegiment(&officer)) {
-        CommandOrderObj& entry = AddPaidOrder<RegistChangeMilitary>(menu, "昇進させる", nullptr,
+        CommandOrderObj& entry = AddPaidOrder<RegistChangeMilitary>(menu, Tr("昇進させる"), nullptr,
                                                                     [&](RegistAction& a) { a.character = &officer; });
         AppendApproval(entry, officer, +1);
         AppendRefresh(entry);
     }
 
     const bool allowed = officer.role->TransferAllowed();
-    AddPaidOrder<RegistChangeReplaceFlag>(menu, allowed ? "異動を禁止する" : "異動を許可する", &officer,
+    AddPaidOrder<RegistChangeReplaceFlag>(menu, allowed ? Tr("異動を禁止する") : Tr("異動を許可する"), &officer,
                                           [&](RegistAction& a) {
                                               a.character = &officer;
                                               a.flag = !allowed;

@@ -1,5 +1,6 @@
 #include "screens/OrderMenusCommon.h"
 
+#include "platform/Translate.h"
 #include "ui/Resources.h"
 #include "sim/CommandsCommon.h"
 #include "ui/RegistPeople.h"
@@ -73,12 +74,12 @@ void AddGreyLine(SelectOrderWindow& menu, const std::string& label) {
 }
 
 void AddMeeting(SelectOrderWindow& menu, Character& person) {
-    AddPaidOrder<RegistMeetingEvent>(menu, "会談する", &person, [&](RegistAction& a) { a.character = &person; });
+    AddPaidOrder<RegistMeetingEvent>(menu, Tr("会談する"), &person, [&](RegistAction& a) { a.character = &person; });
 }
 
 void AddDismissal(SelectOrderWindow& menu, Character& person, bool refresh) {
     const bool old = person.age >= kFreeDismissalAge;
-    CommandOrderObj& entry = AddPaidOrder<RegistDismissAppointment>(menu, old ? "引退させる" : "罷免する", &person,
+    CommandOrderObj& entry = AddPaidOrder<RegistDismissAppointment>(menu, old ? Tr("引退させる") : Tr("罷免する"), &person,
                                                                     [&](RegistAction& a) { a.character = &person; });
     if (!old) {
         AppendFriendly(entry, person, -3);
@@ -88,8 +89,8 @@ void AddDismissal(SelectOrderWindow& menu, Character& person, bool refresh) {
 }
 
 void AddPraiseAndBlame(SelectOrderWindow& menu, Character& person) {
-    AddJudgement(menu, person, "賞賛する", 1.2, +1);
-    AddJudgement(menu, person, "非難する", 0.8, -1);
+    AddJudgement(menu, person, Tr("賞賛する"), 1.2, +1);
+    AddJudgement(menu, person, Tr("非難する"), 0.8, -1);
 }
 
 void AppendResentment(CommandOrderObj& entry, Character& appointed, Character* loser, bool fixedLoserPenalty) {

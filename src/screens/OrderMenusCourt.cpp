@@ -2,6 +2,7 @@
 // director, a governor, a researcher and a scholar.
 #include <array>
 
+#include "platform/Translate.h"
 #include "screens/OrderMenus.h"
 #include "screens/OrderMenusCommon.h"
 #include "ui/RegistRealm.h"
@@ -65,9 +66,9 @@ bool OpenKingOrderWindow::Build(SelectOrderWindow& menu) {
 
     const FacilityState& facilities = FacilityState::Get();
     AddFacilityOrders<RegistEstablishMilitaryAcademy, RegistChangeMilitaryAcademyState>(
-        menu, *king, facilities.academy, "士官学校の設立を求める", "士官学校の閉鎖を求める", "士官学校の開校を求める");
+        menu, *king, facilities.academy, Tr("士官学校の設立を求める"), Tr("士官学校の閉鎖を求める"), Tr("士官学校の開校を求める"));
     AddFacilityOrders<RegistEstablishHugeTemple, RegistChangeHugeTempleState>(
-        menu, *king, facilities.temple, "巨大神殿の建設を求める", "巨大神殿の閉鎖を求める", "巨大神殿の稼働を求める");
+        menu, *king, facilities.temple, Tr("巨大神殿の建設を求める"), Tr("巨大神殿の閉鎖を求める"), Tr("巨大神殿の稼働を求める"));
     AddMeeting(menu, *king);
     return true;
 }
@@ -76,10 +77,10 @@ bool OpenMinisterOrderWindow::Build(SelectOrderWindow& menu) {
     Character* minister = CentralOrgan::Get().primeMinister;
     if (!Addressable(minister)) return false;
 
-    AddRateOrder(menu, "軍事費率の引き上げを要求する", *minister, kRaisePoints,
+    AddRateOrder(menu, Tr("軍事費率の引き上げを要求する"), *minister, kRaisePoints,
                  PriceByIdeology(kRaisePrice, *minister));
     if (FinanceState::Get().militaryRate > kLowestRateToCut)
-        AddRateOrder(menu, "軍事費率の低下を提案する", *minister, kLowerPoints,
+        AddRateOrder(menu, Tr("軍事費率の低下を提案する"), *minister, kLowerPoints,
                      PriceByIdeology(kLowerPrice, *minister));
     AddPraiseAndBlame(menu, *minister);
     AddMeeting(menu, *minister);
@@ -108,14 +109,14 @@ bool OpenInvestigatorOrderWindow::Build(SelectOrderWindow& menu) {
     const int present = researcher.role->ResearchSubject();
     for (int subject = kSubjectInfantry; subject <= kSubjectBarrier; ++subject) {
         if (subject == present) continue;
-        AddPaidOrder<RegistChangeResearchCategory>(menu, ResearchMng::TechnologyName(subject) + "を研究させる",
-                                                   &researcher, [&](RegistAction& a) {
-                                                       a.character = &researcher;
-                                                       a.number = subject;
-                                                   });
+        const std::string label = TrF("{subject}を研究させる", {{"subject", Tr(ResearchMng::TechnologyName(subject))}});
+        AddPaidOrder<RegistChangeResearchCategory>(menu, label, &researcher, [&](RegistAction& a) {
+            a.character = &researcher;
+            a.number = subject;
+        });
     }
 
-    CommandOrderObj& entry = AddPaidOrder<RegistChangeDirector>(menu, "所長に任命する", nullptr,
+    CommandOrderObj& entry = AddPaidOrder<RegistChangeDirector>(menu, Tr("所長に任命する"), nullptr,
                                                                 [&](RegistAction& a) { a.character = &researcher; });
     Character* director = CentralOrgan::Get().researchDirector;
     AppendResentment(entry, researcher, Addressable(director) ? director : nullptr, true);

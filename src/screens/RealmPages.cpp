@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "platform/Translate.h"
 #include "ui/Resources.h"
 #include "screens/FigureNotes.h"
 #include "screens/MainScreen.h"
@@ -29,14 +30,15 @@ W* AddAt(Window& window, const std::string& label, double y) {
 }
 
 // Every figure of the pages says what it means under the mouse.
+// The label is the figure's key, shown in the player's language.
 void AddValue(Window& window, const char* label, int value, double y) {
-    ExplainFigure(*AddParameterAt(window, label, value, kValueX, y), window.width);
+    ExplainFigure(*AddParameterAt(window, Tr(label), value, kValueX, y), label, window.width);
 }
 
 void AddRate(Window& window, const char* label, double value, double y) {
-    ShowParameterRateObj* shown = AddAt<ShowParameterRateObj>(window, label, y);
+    ShowParameterRateObj* shown = AddAt<ShowParameterRateObj>(window, Tr(label), y);
     shown->doubleValue = value;
-    ExplainFigure(*shown, window.width);
+    ExplainFigure(*shown, label, window.width);
 }
 
 // A display whose label is not its figure's name (the terrain carries its
@@ -50,14 +52,16 @@ ShowStringObj* AddExplainedText(Window& window, const std::string& text, const c
 void AddGrowthRate(Window& window, const double* growth, double y) {
     ShowGrowthRateObj* shown = AddAt<ShowGrowthRateObj>(window, "", y);
     shown->doublePointer = growth;
-    ExplainFigure(*shown, "経済成長", window.width);
+    ExplainFigure(*shown, TrNoop("経済成長"), window.width);
 }
 
 // 絶滅主義, 主戦主義, 穏健主義 and 非戦主義, 20 pixels apart from `top`.
 void AddIdeologyShares(Window& window, const IdeologyShares& shares, double top) {
     const std::pair<const char*, int> order[] = {
-        {"絶滅主義", kIdeologyExtermination}, {"主戦主義", kIdeologyWarlike}, {"穏健主義", kIdeologyModerate},
-        {"非戦主義", kIdeologyPacifism}};
+        {TrNoop("絶滅主義"), kIdeologyExtermination},
+        {TrNoop("主戦主義"), kIdeologyWarlike},
+        {TrNoop("穏健主義"), kIdeologyModerate},
+        {TrNoop("非戦主義"), kIdeologyPacifism}};
     for (const auto& [label, ideology] : order) {
         AddRate(window, label, shares[static_cast<size_t>(ideology)], top);
         top += 20;
@@ -95,7 +99,10 @@ std::vector<Regiment*> RegimentsAt(const RegimentList& list, int rear) {
 void RegimentStateScrollWindow::Build(const Regiment& r) {
     ClearRows();
     const std::pair<const char*, int> ranks[] = {
-        {"大佐", kRankColonel}, {"中佐", kRankLieutenantColonel}, {"少佐", kRankMajor}, {"大尉", kRankCaptain}};
+        {TrC("plural", "大佐"), kRankColonel},
+        {TrC("plural", "中佐"), kRankLieutenantColonel},
+        {TrC("plural", "少佐"), kRankMajor},
+        {TrC("plural", "大尉"), kRankCaptain}};
     for (const auto& [label, rank] : ranks) {
         std::vector<Character*> officers;
         for (int id : r.officers)
@@ -109,25 +116,25 @@ RegimentStateWindow::RegimentStateWindow() : HaveScrollWindow(std::make_unique<R
 
 void RegimentStateWindow::SetRegiment(Regiment* r) {
     regiment = r;
-    BuildFrame("連隊情報", InterfaceImage(kImageStateWindow));
+    BuildFrame(Tr("連隊情報"), InterfaceImage(kImageStateWindow));
     if (!r) return;
-    AddAt<ShowStringObj>(*this, r->name, 25);
-    AddValue(*this, "戦略優位", r->strategicAdvantage, 65);
-    AddValue(*this, "指揮統制", r->commandControl / 100, 85);
-    AddRate(*this, "損耗率", r->loss / 100.0, 105);
-    AddValue(*this, "白兵攻撃力", r->melee / 100, 125);
-    AddValue(*this, "射撃攻撃力", r->shooting / 100, 145);
-    AddValue(*this, "法撃攻撃力", r->magic / 100, 165);
-    AddValue(*this, "防御率", r->defenceRate, 185);
-    AddValue(*this, "機動力", r->mobility, 205);
-    AddAt<ShowStringObj>(*this, RegimentClassName(r->regimentClass), 225);
-    AddValue(*this, "総合戦果", r->totalResult, 245);
+    AddAt<ShowStringObj>(*this, ShownRegimentName(*r), 25);
+    AddValue(*this, TrNoop("戦略優位"), r->strategicAdvantage, 65);
+    AddValue(*this, TrNoop("指揮統制"), r->commandControl / 100, 85);
+    AddRate(*this, TrNoop("損耗率"), r->loss / 100.0, 105);
+    AddValue(*this, TrNoop("白兵攻撃力"), r->melee / 100, 125);
+    AddValue(*this, TrNoop("射撃攻撃力"), r->shooting / 100, 145);
+    AddValue(*this, TrNoop("法撃攻撃力"), r->magic / 100, 165);
+    AddValue(*this, TrNoop("防御率"), r->defenceRate, 185);
+    AddValue(*this, TrNoop("機動力"), r->mobility, 205);
+    AddAt<ShowStringObj>(*this, Tr(RegimentClassName(r->regimentClass)), 225);
+    AddValue(*this, TrNoop("総合戦果"), r->totalResult, 245);
     if (r->battles > 0)
-        AddValue(*this, "平均戦果", r->totalResult / r->battles, 265);
+        AddValue(*this, TrNoop("平均戦果"), r->totalResult / r->battles, 265);
     else
-        AddExplainedText(*this, "平均戦果 0", "平均戦果", 265);
-    AddValue(*this, "前回戦果", r->lastResult, 285);
-    AddValue(*this, "前回平均", r->lastAverage, 305);
+        AddExplainedText(*this, Tr("平均戦果 0"), TrNoop("平均戦果"), 265);
+    AddValue(*this, TrNoop("前回戦果"), r->lastResult, 285);
+    AddValue(*this, TrNoop("前回平均"), r->lastAverage, 305);
 
     PlaceList(190, 25, 405, height - 5);
     static_cast<RegimentStateScrollWindow&>(List()).Build(*r);
@@ -142,11 +149,11 @@ void CenterStateScrollWindow::Build(Window* page) {
     AddOfficeRow(&center.king, kOfficeKing, nullptr, page);
     AddOfficeRow(&center.primeMinister, kOfficePrimeMinister, nullptr, page);
     AddOfficeRow(&center.researchDirector, kOfficeResearchDirector, nullptr, page);
-    const std::pair<const char*, int> roles[] = {{"政治家", kRolePolitician},
-                                                 {"研究者", kRoleInvestigator},
-                                                 {"学者", kRoleScholar},
-                                                 {"商人", kRoleMerchant},
-                                                 {"旅人", kRoleTraveller}};
+    const std::pair<const char*, int> roles[] = {{Tr("政治家"), kRolePolitician},
+                                                 {Tr("研究者"), kRoleInvestigator},
+                                                 {Tr("学者"), kRoleScholar},
+                                                 {Tr("商人"), kRoleMerchant},
+                                                 {Tr("旅人"), kRoleTraveller}};
     for (const auto& [label, role] : roles)
         AddPeopleSection(label, PeopleOf(kRegionCapital, role, true), kPortraitsPerRow, page);
     AddUnknownPeopleRow();
@@ -157,9 +164,9 @@ void CenterStateScrollWindow::Build(Window* page) {
 CenterStateWindow::CenterStateWindow() : HaveScrollWindow(std::make_unique<CenterStateScrollWindow>()) {}
 
 void CenterStateWindow::Init() {
-    BuildFrame("中央政府", InterfaceImage(kImageStateWindow));
+    BuildFrame(Tr("中央政府"), InterfaceImage(kImageStateWindow));
     const CentralOrgan& center = CentralOrgan::Get();
-    AddValue(*this, "発展度", center.development, 25);
+    AddValue(*this, TrNoop("発展度"), center.development, 25);
     AddGrowthRate(*this, &center.growth, 45);
     AddIdeologyShares(*this, center.ideologyShares, 65);
     PlaceList(kValueX, 150, width - 2 * kValueX, height - 5);
@@ -178,21 +185,24 @@ void RegionStateScrollWindow::Build(Window* page) {
         AddOfficeRow(&area->governor, kOfficeGovernor, area, page);
         AddOfficeRow(&area->areaCommander, kOfficeAreaCommander, area, page);
         AddOfficeRow(&area->frontCommander, kOfficeFrontCommander, area, page);
-        const std::pair<const char*, int> ranks[] = {{"将軍", kRankGeneral},
-                                                     {"大佐", kRankColonel},
-                                                     {"中佐", kRankLieutenantColonel},
-                                                     {"少佐", kRankMajor},
-                                                     {"大尉", kRankCaptain}};
+        const std::pair<const char*, int> ranks[] = {{TrC("plural", "将軍"), kRankGeneral},
+                                                     {TrC("plural", "大佐"), kRankColonel},
+                                                     {TrC("plural", "中佐"), kRankLieutenantColonel},
+                                                     {TrC("plural", "少佐"), kRankMajor},
+                                                     {TrC("plural", "大尉"), kRankCaptain}};
         for (const auto& [label, rank] : ranks)
             AddPeopleSection(label, OfficersOf(region, rank), kPortraitsPerRow, page);
         const std::pair<const char*, int> roles[] = {
-            {"政治家", kRolePolitician}, {"学者", kRoleScholar}, {"商人", kRoleMerchant}, {"旅人", kRoleTraveller}};
+            {Tr("政治家"), kRolePolitician},
+            {Tr("学者"), kRoleScholar},
+            {Tr("商人"), kRoleMerchant},
+            {Tr("旅人"), kRoleTraveller}};
         for (const auto& [label, role] : roles)
             AddPeopleSection(label, PeopleOf(region, role, false), kPortraitsPerRow, page);
         AddUnknownPeopleRow();
-        AddRegimentSection("前線連隊", RegimentsAt(area->regiments, kRegimentFront), area, page);
-        AddRegimentSection("後方連隊", RegimentsAt(area->regiments, kRegimentRear), area, page);
-        AddRegimentSection("魔王軍前線連隊", RegimentsAt(DevilKingdomState::Get().Front(region), -1), nullptr,
+        AddRegimentSection(Tr("前線連隊"), RegimentsAt(area->regiments, kRegimentFront), area, page);
+        AddRegimentSection(Tr("後方連隊"), RegimentsAt(area->regiments, kRegimentRear), area, page);
+        AddRegimentSection(Tr("魔王軍前線連隊"), RegimentsAt(DevilKingdomState::Get().Front(region), -1), nullptr,
                            nullptr);
     }
     offset = keep;
@@ -203,24 +213,25 @@ SomeRegionStateWindow::SomeRegionStateWindow() : HaveScrollWindow(std::make_uniq
 
 void SomeRegionStateWindow::SetRegion(RegionOrgan* shown) {
     area = shown;
-    BuildFrame(shown ? shown->Name().c_str() : "", InterfaceImage(kImageStateWindow));
+    BuildFrame(shown ? Tr(shown->Name()).c_str() : "", InterfaceImage(kImageStateWindow));
     List().SetListRegion(shown);
     if (shown) {
-        AddExplainedText(*this, "地形 " + TerrainName(shown->terrain), "地形", 25);
-        AddValue(*this, "発展度", shown->development, 45);
+        AddExplainedText(*this, TrF("地形 {terrain}", {{"terrain", Tr(TerrainName(shown->terrain))}}),
+                         TrNoop("地形"), 25);
+        AddValue(*this, TrNoop("発展度"), shown->development, 45);
         AddGrowthRate(*this, &shown->growth, 65);
         AddIdeologyShares(*this, shown->ideologyShares, 85);
-        AddRate(*this, "領有率", shown->territoryPercent, 165);
+        AddRate(*this, TrNoop("領有率"), shown->territoryPercent, 165);
         // The live ones get their pointers before the note measures them.
-        auto* advantage = AddAt<ShowParameterPointerObj>(*this, "戦略優位", 185);
+        auto* advantage = AddAt<ShowParameterPointerObj>(*this, Tr("戦略優位"), 185);
         advantage->intPointer = &shown->strategicAdvantage;
-        ExplainFigure(*advantage, width);
-        auto* stance = AddAt<ShowTacticsCourseObj>(*this, "作戦状況", 205);
+        ExplainFigure(*advantage, TrNoop("戦略優位"), width);
+        auto* stance = AddAt<ShowTacticsCourseObj>(*this, Tr("作戦状況"), 205);
         stance->area = shown;
-        ExplainFigure(*stance, width);
-        auto* doctrine = AddAt<ShowDoctrineObj>(*this, "採用戦術", 225);
+        ExplainFigure(*stance, TrNoop("作戦状況"), width);
+        auto* doctrine = AddAt<ShowDoctrineObj>(*this, Tr("採用戦術"), 225);
         doctrine->area = shown;
-        ExplainFigure(*doctrine, width);
+        ExplainFigure(*doctrine, TrNoop("採用戦術"), width);
     }
     PlaceList(190, 25, 405, height - 5);
     static_cast<RegionStateScrollWindow&>(List()).Build(this);

@@ -1,10 +1,12 @@
 #include "screens/RegimentListWindow.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/HoverEffects.h"
 #include "screens/FigureNotes.h"
 #include "screens/MainScreen.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "連隊リスト";
+constexpr const char* kTitle = TrNoop("連隊リスト");
 
 template <class W>
 W* AddAt(Window& row, double x) {
@@ -41,16 +43,45 @@ void RegimentListWindow::Init() {
     ClearRows();
     backgroundImage = InterfaceImage(kImageStateWindow);
     headerHeight = 25;
+    // The columns: their figures' keys, their headings (short ones where a
+    // language needs them) and where they stand.
+    struct Column {
+        const char* figure;
+        const char* heading;
+        double x;
+    };
+    Column columns[] = {{TrNoop("位置"), TrC("column", "位置"), 141},
+                        {TrNoop("戦略優位"), TrC("column", "戦略優位"), 207},
+                        {TrNoop("指揮統制"), TrC("column", "指揮統制"), 301},
+                        {TrNoop("損耗率"), TrC("column", "損耗率"), 395},
+                        {TrNoop("前回戦果"), TrC("column", "前回戦果"), 475}};
+    // Each column starts where it always did, or further right when the
+    // names or the heading before it need the room (English).
+    constexpr double kNameX = 20, kGap = 12;
+    const int font = Font14();
+    double before = 0;
+    for (RegionOrgan* area : Areas())
+        for (const auto& r : area->regiments)
+            before = std::max<double>(before, platform::GetTextWidth(ShownRegimentName(*r), font));
+    double end = kNameX + before;
+    for (Column& column : columns) {
+        column.x = std::max(column.x, end + kGap);
+        double widest = platform::GetTextWidth(column.heading, font);
+        // The position's values are words; the others' numbers stay
+        // narrower than their headings.
+        if (&column == &columns[0])
+            for (int rear : {kRegimentFront, kRegimentRear})
+                widest = std::max<double>(widest, platform::GetTextWidth(Tr(PositionShortName(rear)), font));
+        end = column.x + widest;
+    }
     for (RegionOrgan* area : Areas()) {
         SeparateWindow& header = AddRow();
         header.height = kRowHeight;
-        AddAt<ShowStringObj>(header, 5)->label = area->Name();
-        const std::pair<const char*, double> columns[] = {
-            {"位置", 141}, {"戦略優位", 207}, {"指揮統制", 301}, {"損耗率", 395}, {"前回戦果", 475}};
-        for (const auto& [title, x] : columns) {
-            ShowStringObj* column = AddAt<ShowStringObj>(header, x);
-            column->label = title;
-            ExplainFigure(*column, header.width);
+        AddAt<ShowStringObj>(header, 5)->label = Tr(area->Name());
+        for (const Column& column : columns) {
+            ShowStringObj* shown = AddAt<ShowStringObj>(header, column.x);
+            shown->label = column.heading;
+            ExplainFigure(*shown, column.figure, header.width);
         }
 
         for (const auto& owned : area->regiments) {
@@ -58,10 +89,10 @@ void RegimentListWindow::Init() {
             SeparateWindow& row = AddRow();
             row.height = kRowHeight;
             auto name = std::make_unique<ClickableStringObj>();
-            name->label = r->name;
+            name->label = ShownRegimentName(*r);
             // Further left than x = 71: a name of six or more characters
             // would run into the position column there.
-            name->x = 20;
+            name->x = kNameX;
             name->FitWidth();
             name->height = 14;
             name->AddRightAction(std::make_unique<OpenRegimentStateEffect>(r));
@@ -72,16 +103,16 @@ void RegimentListWindow::Init() {
             open->Bind(shown);
             shown->AddLeftAction(std::move(open));
             auto position = std::make_unique<ShowRegimentPositionObj>(r);
-            position->x = 141;
+            position->x = columns[0].x;
             row.AddObject(std::move(position));
-            AddAt<ShowIntPointerObj>(row, 207)->intPointer = &r->strategicAdvantage;
+            AddAt<ShowIntPointerObj>(row, columns[1].x)->intPointer = &r->strategicAdvantage;
             auto command = std::make_unique<ShowRegimentCommandObj>(r);
-            command->x = 301;
+            command->x = columns[2].x;
             row.AddObject(std::move(command));
             auto loss = std::make_unique<ShowRegimentLossObj>(r);
-            loss->x = 395;
+            loss->x = columns[3].x;
             row.AddObject(std::move(loss));
-            AddAt<ShowIntPointerObj>(row, 475)->intPointer = &r->lastResult;
+            AddAt<ShowIntPointerObj>(row, columns[4].x)->intPointer = &r->lastResult;
         }
     }
     offset = keep;
@@ -91,8 +122,8 @@ void RegimentListWindow::Init() {
 void RegimentListWindow::DrawBack() {
     Window::DrawBack();
     const int font = Font14();
-    const int left = static_cast<int>(x + width / 2) - platform::GetTextWidth(kTitle, font) / 2;
-    platform::DrawString(left, static_cast<int>(y), kTitle, White(), font);
+    const int left = static_cast<int>(x + width / 2) - platform::GetTextWidth(Tr(kTitle), font) / 2;
+    platform::DrawString(left, static_cast<int>(y), Tr(kTitle), White(), font);
 }
 
 void RegimentListWindow::OnRightClick() { RightClickOrCloseUnlessClickable(*this); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/Input.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
@@ -22,7 +24,7 @@ namespace {
 // The names below the portraits of a section.
 constexpr int kNameHeight = 14;
 
-constexpr const char* kTakesNoOrders = "この人物には命令を出せません（右クリックで人物情報）";
+constexpr const char* kTakesNoOrders = TrNoop("この人物には命令を出せません（右クリックで人物情報）");
 
 // A click that only tells the player why nothing else happens.
 class ShowNoticeEffect : public Effect {
@@ -171,7 +173,7 @@ void ScrollWindowClass::AddPeopleSection(const std::string& label, const std::ve
             open->Bind(shown);
             shown->AddLeftAction(std::move(open));
         } else {
-            shown->AddLeftAction(std::make_unique<ShowNoticeEffect>(row, shown, kTakesNoOrders));
+            shown->AddLeftAction(std::make_unique<ShowNoticeEffect>(row, shown, Tr(kTakesNoOrders)));
         }
         auto name = std::make_unique<ShowStringObj>();
         name->font = Font12();
@@ -187,9 +189,9 @@ void ScrollWindowClass::AddUnknownPeopleRow() {
     if (unknownPeople <= 0) return;
     SeparateWindow& row = AddRow();
     row.height = 20;
-    ShowStringObj* note = AddTextAt(row, "ほかに知られていない人物が " + std::to_string(unknownPeople) + " 人", 0, 0);
+    ShowStringObj* note = AddTextAt(row, TrN("ほかに知られていない人物が {n} 人", unknownPeople), 0, 0);
     note->color0 = Grey();
-    GiveTooltip(*note, "諜報予算を増やすと、王国の人々のことが少しずつ分かってきます。", row.width);
+    GiveTooltip(*note, Tr("諜報予算を増やすと、王国の人々のことが少しずつ分かってきます。"), row.width);
 }
 
 void ScrollWindowClass::AddOfficeRow(Character* const* slot, int office, RegionOrgan* area, Window* listWindow) {
@@ -203,7 +205,13 @@ void ScrollWindowClass::AddOfficeRow(Character* const* slot, int office, RegionO
 
 void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::vector<Regiment*>& regiments,
                                            RegionOrgan* area, Window* listWindow) {
-    constexpr int kPerRow = 3;
+    // Three names a row, fewer when the longest would run into the next
+    // (a long English name).
+    constexpr int kMostPerRow = 3, kGap = 10;
+    int widest = 0;
+    for (const Regiment* r : regiments)
+        widest = std::max(widest, platform::GetTextWidth(ShownRegimentName(*r), Font14()));
+    const int kPerRow = std::clamp(static_cast<int>(width) / (widest + kGap), 1, kMostPerRow);
     const double step = width / kPerRow;
     SeparateWindow* row = nullptr;
     int inRow = kPerRow;
@@ -216,7 +224,7 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
         }
         if (area) {
             auto name = std::make_unique<ClickableStringObj>();
-            name->label = r->name;
+            name->label = ShownRegimentName(*r);
             name->x = step * inRow;
             name->y = kPortraitTop;
             name->FitWidth();
@@ -230,7 +238,7 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
             shown->AddLeftAction(std::move(open));
         } else {
             auto name = std::make_unique<ShowStringObj>();
-            name->label = r->name;
+            name->label = ShownRegimentName(*r);
             name->x = step * inRow;
             name->y = kPortraitTop;
             row->AddObject(std::move(name));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Translate.h"
 #include "screens/ScrollList.h"
 
 class Character;
@@ -103,7 +104,7 @@ public:
 // The player's wife and children; a line saying so while there is nobody.
 class FamilyStateWindow : public HaveScrollWindow {
 public:
-    static constexpr const char* kNoFamilyText = "家族はまだいません";
+    static constexpr const char* kNoFamilyText = TrNoop("家族はまだいません");
     FamilyStateWindow();
     void Init() override;
     void Reflesh() override { Init(); }

@@ -3,6 +3,7 @@
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "screens/MainWindows.h"
 #include "ui/Widgets.h"
 #include "world/WorldState.h"
@@ -33,7 +34,7 @@ SystemWindow::SystemWindow() { ++WorldState::Get().timeStop; }
 SystemWindow::~SystemWindow() { --WorldState::Get().timeStop; }
 
 void SystemWindow::Init() {
-    BuildFrame("システム", InterfaceImage(kImageStateWindow));
+    BuildFrame(Tr("システム"), InterfaceImage(kImageStateWindow));
     AddSettingGroups(*this);
     AddSystemEntries(*this);
 }

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "sim/History.h"
 #include "ui/HoverEffects.h"
 #include "ui/Input.h"
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "ui/Widgets.h"
+#include "ui/WidgetsText.h"
 #include "world/RegionOrgan.h"
 #include "world/WorldState.h"
 
@@ -28,9 +30,11 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
-std::string WholeNumber(double value) { return std::to_string(static_cast<long long>(std::floor(value + 0.5))); }
+long long Rounded(double value) { return static_cast<long long>(std::floor(value + 0.5)); }
 
-const char* const kAreaNames[3] = {"東部地方", "西部地方", "南部地方"};
+std::string WholeNumber(double value) { return std::to_string(Rounded(value)); }
+
+const char* const kAreaNames[3] = {TrNoop("東部地方"), TrNoop("西部地方"), TrNoop("南部地方")};
 
 int AreaColor(size_t area) {
     const ColorTable& c = Colors();
@@ -61,24 +65,25 @@ ChartData Territory(const History& history) {
     ChartData chart;
     SpanDays(chart, history);
     for (size_t i = 0; i < 3; ++i)
-        chart.series.push_back(Line(history, kAreaNames[i], AreaColor(i),
+        chart.series.push_back(Line(history, Tr(kAreaNames[i]), AreaColor(i),
                                     [i](const HistorySample& s) { return s.areas[i].TerritoryPercent(); }));
-    ChartSeries mean = Line(history, "三地方の平均", White(), [](const HistorySample& s) { return s.TerritoryMean(); });
+    ChartSeries mean = Line(history, Tr("三地方の平均"), White(), [](const HistorySample& s) { return s.TerritoryMean(); });
     mean.thick = true;
     chart.series.push_back(std::move(mean));
     chart.low = 0;
     chart.high = 100;
     chart.step = 25;
-    chart.valueText = [](double v) { return Format("%.1f％", v); };
-    chart.markText = [](double v) { return Format("%.0f％", v); };
+    chart.valueText = [](double v) { return Format("%.1f", v) + PercentSign(); };
+    chart.markText = [](double v) { return Format("%.0f", v) + PercentSign(); };
     return chart;
 }
 
 ChartData Standing(const History& history) {
     ChartData chart;
     SpanDays(chart, history);
-    chart.series.push_back(Line(history, "名声", Yellow(), [](const HistorySample& s) { return s.fame; }));
-    chart.series.push_back(Line(history, "発言力", Colors().skyBlue, [](const HistorySample& s) { return s.influence; }));
+    chart.series.push_back(Line(history, Tr("名声"), Yellow(), [](const HistorySample& s) { return s.fame; }));
+    chart.series.push_back(
+        Line(history, Tr("発言力"), Colors().skyBlue, [](const HistorySample& s) { return s.influence; }));
     chart.valueText = WholeNumber;
     FitScale(chart);
     return chart;
@@ -87,9 +92,9 @@ ChartData Standing(const History& history) {
 ChartData Money(const History& history) {
     ChartData chart;
     SpanDays(chart, history);
-    chart.series.push_back(Line(history, "国庫", Yellow(), [](const HistorySample& s) { return s.treasury; }));
+    chart.series.push_back(Line(history, Tr("国庫"), Yellow(), [](const HistorySample& s) { return s.treasury; }));
     chart.series.push_back(
-        Line(history, "年間予算", Colors().lightGreen, [](const HistorySample& s) { return s.annualBudget; }));
+        Line(history, Tr("年間予算"), Colors().lightGreen, [](const HistorySample& s) { return s.annualBudget; }));
     chart.valueText = WholeNumber;
     FitScale(chart);
     return chart;
@@ -101,15 +106,15 @@ std::vector<ChartData> Regiments(const History& history) {
     for (size_t i = 0; i < 3; ++i) {
         ChartData chart;
         SpanDays(chart, history);
-        ChartSeries kingdom = Line(history, "王国軍", Colors().skyBlue,
+        ChartSeries kingdom = Line(history, Tr("王国軍"), Colors().skyBlue,
                                    [i](const HistorySample& s) { return s.areas[i].kingdom.front; });
         // Drawn thick and first: where both sides stand equal, its edge
         // still shows below the Demon line instead of vanishing under it.
         kingdom.thick = true;
         chart.series.push_back(std::move(kingdom));
         chart.series.push_back(
-            Line(history, "魔王軍", Colors().red, [i](const HistorySample& s) { return s.areas[i].demon.front; }));
-        chart.valueText = [](double v) { return WholeNumber(v) + "個連隊"; };
+            Line(history, Tr("魔王軍"), Colors().red, [i](const HistorySample& s) { return s.areas[i].demon.front; }));
+        chart.valueText = [](double v) { return TrN("{n}個連隊", Rounded(v)); };
         chart.markText = WholeNumber;
         FitScale(chart, 3, 1);
         high = std::max(high, chart.high);
@@ -141,14 +146,14 @@ ChartData Battles(const History& history, std::uint32_t today) {
     chart.unfinishedFrom = kYear * (today / 360);
     chart.dayFrom = kYear * years.begin()->first;
     chart.dayTo = kYear * (years.rbegin()->first + 1);
-    ChartSeries won{"勝利", Colors().skyBlue, false, {}}, lost{"敗北", Colors().red, false, {}};
+    ChartSeries won{Tr("勝利"), Colors().skyBlue, false, {}}, lost{Tr("敗北"), Colors().red, false, {}};
     for (const auto& [year, counts] : years) {
         const double middle = kYear * year + kYear / 2;
         won.points.emplace_back(middle, counts.first);
         lost.points.emplace_back(middle, counts.second);
     }
     chart.series = {std::move(won), std::move(lost)};
-    chart.valueText = [](double v) { return WholeNumber(v) + "回"; };
+    chart.valueText = [](double v) { return TrN("{n}回", Rounded(v)); };
     chart.markText = WholeNumber;
     FitScale(chart, 5, 1);
     return chart;
@@ -173,14 +178,15 @@ public:
     bool thick;
 };
 
-const char* const kTabNames[kHistoryTabCount] = {"領有率", "名声・発言力", "予算", "連隊", "戦闘"};
+const char* const kTabNames[kHistoryTabCount] = {TrNoop("領有率"), TrNoop("名声・発言力"), TrNoop("予算"),
+                                                  TrNoop("連隊"), TrNoop("戦闘")};
 
 const char* const kTabNotes[kHistoryTabCount] = {
-    "各地方の領有率と三地方の平均（毎月1日）。平均が閣下の名声と王国の運命を左右します。",
-    "閣下の名声と発言力（毎月1日）。",
-    "国庫の残高と年間予算（毎月1日）。国庫が赤字の間は名声が下がります。",
-    "各地方の前線に出ている連隊の数。王国軍と、向かい合う魔王軍（毎月1日）。",
-    "1年ごとの戦闘の勝ち負けの数（小規模戦を含む）。",
+    TrNoop("各地方の領有率と三地方の平均（毎月1日）。平均が閣下の名声と王国の運命を左右します。"),
+    TrNoop("閣下の名声と発言力（毎月1日）。"),
+    TrNoop("国庫の残高と年間予算（毎月1日）。国庫が赤字の間は名声が下がります。"),
+    TrNoop("各地方の前線に出ている連隊の数。王国軍と、向かい合う魔王軍（毎月1日）。"),
+    TrNoop("1年ごとの戦闘の勝ち負けの数（小規模戦を含む）。"),
 };
 
 }  // namespace
@@ -332,10 +338,14 @@ void LineChartObj::DrawHover(double wx, double wy, double ww, double wh) {
     platform::DrawBox(px - 4, py - 4, px + 5, py + 5, White(), false);
 
     std::string date = WorldState::FormatDate(static_cast<std::uint32_t>(day), true);
-    if (chart.yearly)
-        date = "王国歴 " + std::to_string(600 + static_cast<long>(day / kYear)) + "年" +
-               (day >= chart.unfinishedFrom ? "（途中）" : "");
-    const std::string lines[2] = {date, s.name + "　" + (chart.valueText ? chart.valueText(value) : WholeNumber(value))};
+    if (chart.yearly) {
+        const long year = 600 + static_cast<long>(day / kYear);
+        date = day >= chart.unfinishedFrom ? TrF("王国歴 {year}年（途中）", {{"year", year}})
+                                           : TrF("王国歴 {year}年", {{"year", year}});
+    }
+    const std::string lines[2] = {
+        date, TrF("{name}　{value}", {{"name", s.name},
+                                      {"value", chart.valueText ? chart.valueText(value) : WholeNumber(value)}})};
     int w = 0;
     for (const std::string& line : lines) w = std::max(w, platform::GetTextWidth(line, font));
     const int boxLeft = px + 10, boxTop = py - 36;
@@ -362,14 +372,14 @@ WarHistoryWindow::~WarHistoryWindow() { --WorldState::Get().timeStop; }
 
 void WarHistoryWindow::ShowTab(int index) {
     tab = std::clamp(index, 0, kHistoryTabCount - 1);
-    BuildFrame("戦況の推移", InterfaceImage(kImageStateWindow));
+    BuildFrame(Tr("戦況の推移"), InterfaceImage(kImageStateWindow));
 
     // The tabs: the one shown in white, the others grey until the mouse
     // comes over them, as the settings' choices are.
     double tabX = 24;
     for (int t = 0; t < kHistoryTabCount; ++t) {
         auto entry = std::make_unique<ClickableStringObj>();
-        entry->label = kTabNames[t];
+        entry->label = Tr(kTabNames[t]);
         entry->FitWidth();
         entry->height = 14;
         entry->x = tabX;
@@ -384,11 +394,11 @@ void WarHistoryWindow::ShowTab(int index) {
         }
         AddObject(std::move(entry));
     }
-    AddTextAt(*this, kTabNotes[tab], 24, 50)->font = Font12();
+    AddTextAt(*this, Tr(kTabNotes[tab]), 24, 50)->font = Font12();
 
     const std::vector<ChartData> charts = HistoryCharts(History::Get(), tab, WorldState::Get().day);
     if (charts.empty()) {
-        AddTextAt(*this, "まだ記録がありません。", 24, 200);
+        AddTextAt(*this, Tr("まだ記録がありません。"), 24, 200);
         return;
     }
     // One chart, or a chart a front stacked down the window.
@@ -402,7 +412,7 @@ void WarHistoryWindow::ShowTab(int index) {
         chart->y = kPlotTop + static_cast<double>(i) * (height + gap);
         chart->width = kPlotWidth;
         chart->height = height;
-        if (charts.size() > 1) chart->caption = kAreaNames[i];
+        if (charts.size() > 1) chart->caption = Tr(kAreaNames[i]);
         AddObject(std::move(chart));
     }
     double legendX = kPlotLeft;
@@ -413,7 +423,7 @@ void WarHistoryWindow::ShowTab(int index) {
         legendX += legend->Width() + 24;
         AddObject(std::move(legend));
     }
-    ShowStringObj* hint = AddTextAt(*this, "線にマウスを合わせると、その日の値が表示されます。", 24, 474);
+    ShowStringObj* hint = AddTextAt(*this, Tr("線にマウスを合わせると、その日の値が表示されます。"), 24, 474);
     hint->font = Font12();
     hint->color0 = Grey();
 }

@@ -8,6 +8,7 @@
 #include "ui/Resources.h"
 #include "ui/SceneMng.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/RefusalNotice.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
@@ -56,7 +57,7 @@ std::vector<DescribeLine> CommandOrderObj::TooltipLines() const {
     if (chosenPrice_) return chosenLines_;
     std::vector<DescribeLine> lines;
     for (const Event* command : commands_) command->describe(lines);
-    lines.push_back(DescribeLine{"必要発言力 " + FormatInt(GetValue()), White()});
+    lines.push_back(DescribeLine{TrF("必要発言力 {value}", {{"value", FormatInt(GetValue())}}), White()});
     return lines;
 }
 
@@ -64,7 +65,7 @@ void CommandOrderObj::OnLeftClick() {
     if (!Affordable()) {
         // Say why nothing happens, beside the entry in the window clicked.
         if (Window* clicked = SceneMng::Get().inputTarget; clicked && clicked->Owns(this))
-            ShowRefusalNotice(*clicked, *this, "発言力が足りません");
+            ShowRefusalNotice(*clicked, *this, Tr("発言力が足りません"));
         return;
     }
     chosenLines_ = TooltipLines();

@@ -8,6 +8,7 @@
 #include "sim/Choices.h"
 #include "sim/Reports.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/CommandOrderObj.h"
 #include "ui/HoverEffects.h"
 #include "ui/Widgets.h"
@@ -193,11 +194,13 @@ int PopUpWindow::AnswerCount() const {
 int PopUpWindow::BodyLineCount() const { return bodyText_ ? bodyText_->LineCount() : 0; }
 
 void PopUpWindow::PlaceTitle() {
+    // A request may name its kind by the Japanese word (報告, 提案...): the
+    // title shows it in the player's language.
     auto text = std::make_unique<ShowStringObj>();
-    text->label = title;
+    text->label = Tr(title);
     text->font = Font12();
     text->color0 = White();
-    text->x = static_cast<int>(width) / 2 - platform::GetTextWidth(title, text->font) / 2;
+    text->x = static_cast<int>(width) / 2 - platform::GetTextWidth(text->label, text->font) / 2;
     text->y = 0;
     AddObject(std::move(text));
 }

@@ -1,8 +1,10 @@
 #include "ui/WidgetsRealm.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/CharacterText.h"
 #include "ui/HoverEffects.h"
 #include "ui/Resources.h"
@@ -21,6 +23,35 @@ namespace {
 const Character* HolderOf(Character* const* slot) { return slot ? *slot : nullptr; }
 
 }  // namespace
+
+namespace {
+
+// A class's word in a kingdom regiment's name (歩兵 in 第3歩兵連隊); null for
+// a word that names no class.
+const char* RegimentNameClassWord(std::string_view word) {
+    if (word == RegimentClassShortName(kClassInfantry)) return TrC("regiment", "歩兵");
+    if (word == RegimentClassShortName(kClassCavalry)) return TrC("regiment", "騎兵");
+    if (word == RegimentClassShortName(kClassSummon)) return TrC("regiment", "召喚");
+    if (word == RegimentClassShortName(kClassMagicTroops)) return TrC("regiment", "法兵");
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ShownRegimentName(const Regiment& regiment) {
+    // 第, the number, the class's short name, 連隊: the form SetClass gives.
+    static constexpr std::string_view kHead = "第", kTail = "連隊";  // not shown
+    std::string_view name = regiment.name;
+    if (name.starts_with(kHead) && name.ends_with(kTail)) {
+        name.remove_prefix(kHead.size());
+        name.remove_suffix(kTail.size());
+        size_t digits = 0;
+        while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+        if (const char* word = RegimentNameClassWord(name.substr(digits)); digits > 0 && word)
+            return TrF("第{n}{class}連隊", {{"n", std::string(name.substr(0, digits))}, {"class", word}});
+    }
+    return Tr(regiment.name);
+}
 
 std::string ShowTitleObj::Shown(double) const { return characterPointer ? RankText(characterPointer) : std::string(); }
 
@@ -48,15 +79,18 @@ void ShowExponentGraphObj::DrawAlt(double wx, double wy, double ww, double wh) {
     DrawSelectCharacterBox(this).HoverDraw(wx, wy, ww, wh);
 }
 
-std::string ShowResearchingDoctrineObj::Shown(double) const {
-    return "研究戦術 " + ResearchMng::DoctrineName(ResearchMng::Get().doctrine);
+std::string ShowResearchingDoctrineObj::Shown(double ww) const {
+    // A long name in a long language stops at the menu's edge.
+    const std::string text =
+        TrF("研究戦術 {doctrine}", {{"doctrine", Tr(ResearchMng::DoctrineName(ResearchMng::Get().doctrine))}});
+    return CutWithEllipsis(text, font, static_cast<int>(ww) - static_cast<int>(x) - 5);
 }
 
 std::string ShowDoctrineObj::Shown(double) const {
-    return area ? label + " " + ResearchMng::DoctrineName(area->doctrine) : std::string();
+    return area ? label + " " + Tr(ResearchMng::DoctrineName(area->doctrine)) : std::string();
 }
 
-const char* StanceText(int stance) { return stance == kStanceAttack ? "攻撃態勢" : "防御態勢"; }
+const char* StanceText(int stance) { return stance == kStanceAttack ? Tr("攻撃態勢") : Tr("防御態勢"); }
 
 std::string ShowTacticsCourseObj::Shown(double) const {
     return area ? label + " " + StanceText(area->stance) : std::string();
@@ -65,7 +99,7 @@ std::string ShowTacticsCourseObj::Shown(double) const {
 ShowRegimentWindowObj::ShowRegimentWindowObj(Regiment* regiment) { regimentPointer = regiment; }
 
 std::string ShowRegimentPositionObj::Shown(double) const {
-    return regimentPointer ? PositionShortName(regimentPointer->rear) : std::string();
+    return regimentPointer ? Tr(PositionShortName(regimentPointer->rear)) : std::string();
 }
 
 std::string ShowRegimentCommandObj::Shown(double) const {
@@ -73,7 +107,7 @@ std::string ShowRegimentCommandObj::Shown(double) const {
 }
 
 std::string ShowRegimentLossObj::Shown(double) const {
-    return regimentPointer ? FormatFixed(regimentPointer->loss / 100.0, 3, 1) + kFullWidthPercent : std::string();
+    return regimentPointer ? FormatFixed(regimentPointer->loss / 100.0, 3, 1) + PercentSign() : std::string();
 }
 
 int TerritoryColor(double percent) {
@@ -98,11 +132,12 @@ int TerritoryTrend(const RegionOrgan& area) {
     return 0;
 }
 
-const char* TrendArrow(int trend) { return trend > 0 ? "↑" : trend < 0 ? "↓" : "→"; }
+// The arrows are the same in every language.
+const char* TrendArrow(int trend) { return trend > 0 ? "\u2191" : trend < 0 ? "\u2193" : "\u2192"; }
 
 std::string ShowTerritoryObj::Shown(double) const {
     // Whole percents cut down, so a figure under 40 is never shown as 40.
-    return area ? "領有率 " + FormatInt(static_cast<long long>(area->territoryPercent)) + kFullWidthPercent +
+    return area ? TrF("領有率 {percent}％", {{"percent", FormatInt(static_cast<long long>(area->territoryPercent))}}) +
                       TrendArrow(TerritoryTrend(*area))
                 : std::string();
 }
@@ -115,7 +150,7 @@ void ShowDismissalWarningObj::Draw(double wx, double wy, double ww, double wh) {
 
 std::string ShowDismissalWarningObj::Shown(double) const {
     if (!intPointer || *intPointer > kDismissalFame + kDismissalWarning) return {};
-    return "罷免まであと" + FormatInt(std::max(0, *intPointer - kDismissalFame));
+    return TrF("罷免まであと{n}", {{"n", std::max(0, *intPointer - kDismissalFame)}});
 }
 
 int ShowDismissalWarningObj::ShownColor() const { return Colors().red; }

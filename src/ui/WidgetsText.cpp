@@ -5,6 +5,7 @@
 
 #include "ui/Resources.h"
 #include "platform/Platform.h"
+#include "platform/Translate.h"
 #include "ui/TextFit.h"
 #include "ui/Window.h"
 #include "world/WorldRecords.h"
@@ -30,8 +31,10 @@ std::string FormatFixed(double v, int width, int precision) {
 
 std::string LabelInt(const std::string& label, long long v) { return label + " " + FormatInt(v); }
 
+const char* PercentSign() { return Tr("％"); }
+
 std::string LabelRate(const std::string& label, double v, int width, int precision) {
-    return label + " " + FormatFixed(v, width, precision) + kFullWidthPercent;
+    return label + " " + FormatFixed(v, width, precision) + PercentSign();
 }
 
 namespace {
@@ -113,17 +116,17 @@ std::string ShowBudgetObj::Shown(double) const {
 }
 
 std::string ShowBudgetRateObj::Shown(double) const {
-    return sharePointer ? LabelInt(label, *sharePointer) + kFullWidthPercent : std::string();
+    return sharePointer ? LabelInt(label, *sharePointer) + PercentSign() : std::string();
 }
 
 std::string ShowTotalBudgetRateObj::Shown(double) const {
     long long sum = 0;
     for (int share : FinanceState::Get().shares) sum += share;
-    return LabelInt(label, sum) + kFullWidthPercent;
+    return LabelInt(label, sum) + PercentSign();
 }
 
 std::string ShowGrowthRateObj::Shown(double) const {
-    return doublePointer ? LabelRate("経済成長", (*doublePointer - 1) * 100, 3, 2) : std::string();
+    return doublePointer ? LabelRate(Tr("経済成長"), (*doublePointer - 1) * 100, 3, 2) : std::string();
 }
 
 std::string ShowIntPointerObj::Shown(double) const { return intPointer ? FormatInt(*intPointer) : std::string(); }

@@ -21,10 +21,11 @@ std::string FormatInt(long long v);
 std::string FormatFixed(double v, int width, int precision);
 // "%s %d": the label, a blank and the number.
 std::string LabelInt(const std::string& label, long long v);
-// "%s %<width>.<precision>f％" with the full-width per-cent sign.
+// "%s %<width>.<precision>f％" with the per-cent sign.
 std::string LabelRate(const std::string& label, double v, int width, int precision);
-// The full-width per-cent sign every rate ends with.
-inline constexpr const char* kFullWidthPercent = "％";
+// The per-cent sign every rate ends with: full-width in Japanese, "%" in
+// English.
+const char* PercentSign();
 
 // ---- texts ---------------------------------------------------------------------
 // The string a pointer cell points to, live.

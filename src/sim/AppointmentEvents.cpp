@@ -18,6 +18,7 @@
 #include "sim/GameUi.h"
 #include "sim/PostCommands.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -31,8 +32,8 @@ using namespace court;
 
 namespace {
 
-constexpr const char* kSuggestion = "提案";
-constexpr const char* kDemand = "要求";
+constexpr const char* kSuggestion = TrNoop("提案");
+constexpr const char* kDemand = TrNoop("要求");
 
 CharacterMng& People() { return CharacterMng::Get(); }
 int Sign(const Character* a, const Character* b) { return People().RelationSign(a, b); }
@@ -54,6 +55,10 @@ bool Fairy(int action) { return FairyKingdomState::Get().flags[static_cast<size_
 
 std::string RegionName(const Character& c) { return Character::RegionNameOf(c.region); }
 std::string PostTitle(const Character& c) { return c.role ? c.role->PostTitle() : std::string(); }
+// The placeholders of the sentences about a person's area and post, in the
+// player's language.
+TrArg RegionArg(const Character& c) { return {"region", Tr(RegionName(c))}; }
+TrArg TitleArg(const Character& c) { return {"title", Tr(PostTitle(c))}; }
 
 // truncate(10 × power(a) / (power(a) + power(b)) − 5); 0 when neither has any
 // power, as between equals.
@@ -96,7 +101,7 @@ void FriendsTip(Character& x) {
     const int d = 1 + platform::Draw(5);
     if (y->knowledge[static_cast<size_t>(d)] >= kKnowledgeKnown) return;
     y->AddKnowledge(d, 100);
-    Tell("ご友人が、仲のよい人物についての情報を提供してくれました。", {&x, y}, "");
+    Tell(Tr("ご友人が、仲のよい人物についての情報を提供してくれました。"), {&x, y}, "");
 }
 
 void Affair(Character& x) {
@@ -115,7 +120,8 @@ void Affair(Character& x) {
     if (platform::Draw(19) >= b) return;
     People().RemoveSpouse(&x, s);
     if (IntelligenceCheck() && x.IsKnown(0) && s->IsKnown(0))
-        Tell(std::string("なにやら、") + (x.sex == kSexMale ? "夫の不倫が" : "妻の不倫が") + "原因で離婚した夫婦があるようです。",
+        Tell(x.sex == kSexMale ? Tr("なにやら、夫の不倫が原因で離婚した夫婦があるようです。")
+                               : Tr("なにやら、妻の不倫が原因で離婚した夫婦があるようです。"),
              {&x, s}, "");
 }
 
@@ -127,8 +133,9 @@ void Riot(Character& x) {
                       share(WestArea().ideologyShares) + share(SouthArea().ideologyShares)) /
                      4;
     MarshalState::Get().fame += static_cast<int>(std::trunc(a * -12 / 100));
-    Tell(x.IdeologyName() +
-             "達が、暴動を起こしております。閣下から不当な扱いを受けている事が不満の原因のようです。放置しておいては、閣下の名声に傷がつく恐れがあります。",
+    Tell(TrF("{ideologists}達が、暴動を起こしております。閣下から不当な扱いを受けている事が不満の原因のようです。"
+             "放置しておいては、閣下の名声に傷がつく恐れがあります。",
+             {{"ideologists", TrC("plural", x.IdeologyName().c_str())}}),
          {}, "");
 }
 
@@ -149,25 +156,25 @@ void KingAndPrimeMinister(Character& k) {
     if (platform::Draw(39) < -t) {
         People().ReplacePrimeMinister(*p);
         GameUi::Get().RefreshWindows();
-        Tell("陛下が、意見の合わない宰相を解任するに至ったようです。", {&k, p}, "宰相が解任されました");
+        Tell(Tr("陛下が、意見の合わない宰相を解任するに至ったようです。"), {&k, p}, Tr("宰相が解任されました"));
         return;
     }
     p->ScaleFame(0.9);
     if (IntelligenceCheck())
-        Tell("陛下と宰相が反目しているようです。陛下による公然の非難により、宰相の立場が揺らいでおります。", {&k, p},
-             "国王が宰相を非難しました");
+        Tell(Tr("陛下と宰相が反目しているようです。陛下による公然の非難により、宰相の立場が揺らいでおります。"), {&k, p},
+             Tr("国王が宰相を非難しました"));
 }
 
 void KingsConduct(Character& k) {
     if (k.HasTrait(kTraitLustful) && platform::Draw(19) == 0) {
         k.ScaleFame(0.9);
-        Tell("どうやら･･･兄王陛下が、その･･･女中に手を出されたようでして･･･国中から非難が集まっております。", {&k},
-             "国王がセクハラを行いました");
+        Tell(Tr("どうやら･･･兄王陛下が、その･･･女中に手を出されたようでして･･･国中から非難が集まっております。"), {&k},
+             Tr("国王がセクハラを行いました"));
     } else if (k.HasTrait(kTraitUnjust) && platform::Draw(19) == 0) {
         k.ScaleFame(0.9);
         FinanceState& finance = FinanceState::Get();
         finance.revenue = static_cast<int>(std::trunc(finance.revenue * 0.99));
-        Tell("陛下が国庫に手をつけたと非難されております。", {&k}, "国王が不正を行いました");
+        Tell(Tr("陛下が国庫に手をつけたと非難されております。"), {&k}, Tr("国王が不正を行いました"));
     } else if (platform::Draw(19) == 0) {
         int b = 0;
         for (int pair : {kTraitChaste, kTraitFair, kTraitMerciful, kTraitDecisive, kTraitHumble, kTraitGenerous})
@@ -176,8 +183,8 @@ void KingsConduct(Character& k) {
         if (b <= 0) return;
         const bool brilliant = k.EffectiveCommand() > 6 || k.EffectiveIntellect() > 6;
         k.ScaleFame(1 + (brilliant ? 0.1 : 0.05) * b);
-        Tell(brilliant ? "陛下は英明な君主として、高い人気を誇っております。" : "陛下の人柄は国民を引きつけているようです。",
-             {&k}, "国王の演説が行われました");
+        Tell(brilliant ? Tr("陛下は英明な君主として、高い人気を誇っております。") : Tr("陛下の人柄は国民を引きつけているようです。"),
+             {&k}, Tr("国王の演説が行われました"));
     }
 }
 
@@ -187,10 +194,10 @@ void PoliticiansConduct(Character& x) {
         if (minister) {
             x.SetTrait(kTraitRetired);
             x.RemoveFromPlay();
-            Tell("宰相の不正が発覚し、罷免されました。", {&x}, "宰相が罷免されました");
+            Tell(Tr("宰相の不正が発覚し、罷免されました。"), {&x}, Tr("宰相が罷免されました"));
         } else {
-            const std::string title = PostTitle(x);
-            Tell(title + "の不正が発覚し、罷免されました。", {&x}, title + "が罷免されました");
+            Tell(TrF("{title}の不正が発覚し、罷免されました。", {TitleArg(x)}), {&x},
+                 TrF("{title}が罷免されました", {TitleArg(x)}));
             x.SetTrait(kTraitRetired);
             x.RemoveFromPlay();
         }
@@ -203,8 +210,8 @@ void PoliticiansConduct(Character& x) {
         x.ScaleAssets(1.1);
         x.ScaleFame(1.1);
         // The prime minister's title is 宰相.
-        const std::string title = PostTitle(x);
-        Tell(title + "の公正な働きに、陛下から謝辞が送られました。", {&x, k}, title + "が賞賛されました");
+        Tell(TrF("{title}の公正な働きに、陛下から謝辞が送られました。", {TitleArg(x)}), {&x, k},
+             TrF("{title}が賞賛されました", {TitleArg(x)}));
     }
 }
 
@@ -214,9 +221,9 @@ void CooperationProposal(Character& x) {
     if (platform::Draw(99) >= chance) return;
     x.AddKnowledge(2, 5);
     x.AddKnowledge(3, 3);
-    Ask(kSuggestion, RegionName(x) + "の" + PostTitle(x) + "が相互協力を提案しています。", {&x},
-        "政治的協力を提案されました", Answer("協力は必要ない", Close, CF(&x, -1)),
-        Answer("それがお互いのためだろう", Order(For<SuggestPartnership>(&x)), CF(&x, 1), Close));
+    Ask(Tr(kSuggestion), TrF("{region}の{title}が相互協力を提案しています。", {RegionArg(x), TitleArg(x)}), {&x},
+        Tr("政治的協力を提案されました"), Answer(Tr("協力は必要ない"), Close, CF(&x, -1)),
+        Answer(Tr("それがお互いのためだろう"), Order(For<SuggestPartnership>(&x)), CF(&x, 1), Close));
 }
 
 void Contest(Character& x, bool debate) {
@@ -241,9 +248,9 @@ void Contest(Character& x, bool debate) {
     }
     if (x.IsKnown(0) && y->IsKnown(0)) {
         if (debate)
-            Tell("学者達が議論をしているようです。", {&x, y}, "学者の論戦が報告されました");
+            Tell(Tr("学者達が議論をしているようです。"), {&x, y}, Tr("学者の論戦が報告されました"));
         else
-            Tell("政治家達が政治闘争をしているようです。", {&x, y}, "政治闘争が報告されました");
+            Tell(Tr("政治家達が政治闘争をしているようです。"), {&x, y}, Tr("政治闘争が報告されました"));
     }
 }
 
@@ -259,16 +266,16 @@ void IdeologySpread(Character& x) {
         c->AddKnowledge(5, 5);
         c->AddKnowledge(6, 5);
     }
-    if (x.IsKnown(0) && y->IsKnown(0)) Tell("学者が友人の思想を変化させました。", {&x, y}, "学者が思想を広めています");
+    if (x.IsKnown(0) && y->IsKnown(0)) Tell(Tr("学者が友人の思想を変化させました。"), {&x, y}, Tr("学者が思想を広めています"));
 }
 
 void FairyDismissalDemand(Character& x) {
-    const std::string title = PostTitle(x);
-    Ask(kDemand,
-        "妖精王国から御使者です。" + RegionName(x) + "の" + title +
-            "は、不必要な攻撃や略奪を繰り返しているそうで、即刻罷免すべしとのこと。どうされますか。",
-        {&x}, title + "の罷免を要求されました", Answer("口出し無用", CF(&x, 3), FF(-2), Close),
-        Answer("軍律に照らして処罰する", Order(For<DismissAppointment>(&x)), CF(&x, -3), CFT(&x, -1), CFNT(&x, 1),
+    Ask(Tr(kDemand),
+        TrF("妖精王国から御使者です。{region}の{title}は、不必要な攻撃や略奪を繰り返しているそうで、"
+            "即刻罷免すべしとのこと。どうされますか。",
+            {RegionArg(x), TitleArg(x)}),
+        {&x}, TrF("{title}の罷免を要求されました", {TitleArg(x)}), Answer(Tr("口出し無用"), CF(&x, 3), FF(-2), Close),
+        Answer(Tr("軍律に照らして処罰する"), Order(For<DismissAppointment>(&x)), CF(&x, -3), CFT(&x, -1), CFNT(&x, 1),
                FF(2), Close, Refresh()));
 }
 
@@ -291,7 +298,7 @@ void DemotionDemand(Character& a) {
     if (platform::Draw(99) >= -s) return;
     auto discharge = std::make_unique<DischargeFrontGeneral>();
     discharge->setArea(area);
-    ChoiceOption replace = Answer("ただちに人選を行う", Order(std::move(discharge)), CF(&a, 2), CF(f, -3));
+    ChoiceOption replace = Answer(Tr("ただちに人選を行う"), Order(std::move(discharge)), CF(&a, 2), CF(f, -3));
     if (a.ideology != f->ideology) {
         replace.actions.push_back(CFT(&a, 1));
         replace.actions.push_back(CFT(f, -(f->fame / 50) - 1));
@@ -299,8 +306,8 @@ void DemotionDemand(Character& a) {
     replace.actions.push_back(RelationBetween(&a, f, false));
     replace.actions.push_back(Close);
     replace.actions.push_back(Refresh());
-    Ask(kDemand, RegionName(a) + "の方面司令官が、前線司令官の降格を求めております。", {f, &a},
-        "前線司令官の降格を要求されました", Answer("それはできない", CF(&a, -1), CF(f, 2), Close), std::move(replace));
+    Ask(Tr(kDemand), TrF("{region}の方面司令官が、前線司令官の降格を求めております。", {RegionArg(a)}), {f, &a},
+        Tr("前線司令官の降格を要求されました"), Answer(Tr("それはできない"), CF(&a, -1), CF(f, 2), Close), std::move(replace));
 }
 
 void StyleProposal(Character& f, bool harsher) {
@@ -311,12 +318,13 @@ void StyleProposal(Character& f, bool harsher) {
     trait->setCharacter(&f);
     trait->setFlag(true);
     trait->setTrait(harsher ? kTraitCruel : kTraitMerciful);
-    const std::string who = RegionName(f) + "の" + PostTitle(f);
-    Ask(kSuggestion,
-        who + (harsher ? "は、もっと苛烈な攻撃を加えてよいならば戦果が上げられるのですがと提案しています。"
-                       : "は、戦闘効率を落としてでも魔族を刺激しない方が得策であると提案しています。"),
-        {&f}, "前線司令官が提案しました", Answer("現状を維持しろ", Close, CF(&f, -1)),
-        Answer(harsher ? "ではやってみろ" : "それもよかろう", Order(std::move(leadership)), Order(std::move(trait)),
+    Ask(Tr(kSuggestion),
+        harsher ? TrF("{region}の{title}は、もっと苛烈な攻撃を加えてよいならば戦果が上げられるのですがと提案しています。",
+                      {RegionArg(f), TitleArg(f)})
+                : TrF("{region}の{title}は、戦闘効率を落としてでも魔族を刺激しない方が得策であると提案しています。",
+                      {RegionArg(f), TitleArg(f)}),
+        {&f}, Tr("前線司令官が提案しました"), Answer(Tr("現状を維持しろ"), Close, CF(&f, -1)),
+        Answer(harsher ? Tr("ではやってみろ") : Tr("それもよかろう"), Order(std::move(leadership)), Order(std::move(trait)),
                CF(&f, 1), Close));
 }
 
@@ -335,12 +343,12 @@ void FrontCommandersEvents(Character& f) {
                (Fairy(kFairyBattleSupport) || Fairy(kFairyDisruption) || Fairy(kFairyTreaty) || Fairy(kFairyTrade))) {
         auto halt = std::make_unique<DefendingTactics>();
         halt->setArea(area);
-        Ask(kDemand,
-            "妖精王国から御使者です。" + RegionName(f) +
-                "の攻勢は限界を迎えつつあるのではないかと指摘されております。どうやら･･･これ以上の積極的な進軍を慎めと"
-                "のことのようですが。",
-            {&f}, "進軍停止を要求されました", Answer("魔族との戦いが我が宿命", FF(-2), Close),
-            Answer("深入りは慎もう", Order(std::move(halt)), FF(1), Close));
+        Ask(Tr(kDemand),
+            TrF("妖精王国から御使者です。{region}の攻勢は限界を迎えつつあるのではないかと指摘されております。"
+                "どうやら･･･これ以上の積極的な進軍を慎めとのことのようですが。",
+                {RegionArg(f)}),
+            {&f}, Tr("進軍停止を要求されました"), Answer(Tr("魔族との戦いが我が宿命"), FF(-2), Close),
+            Answer(Tr("深入りは慎もう"), Order(std::move(halt)), FF(1), Close));
     }
 }
 
@@ -358,9 +366,9 @@ void OfficerTransferRequest(Character& x) {
     r->commandControl = commands::ClampedAdd(r->commandControl, 100 * c, 0, 15000);
     RegionOrgan* area = AreaOf(x.region);
     if (x.friendlinessBase >= 66 && x.IsKnown(0) && platform::Draw(99) < -c && area && area->regiments.size() >= 2) {
-        Ask(kSuggestion, "士官が他の士官を別な連隊に異動させることを求めております。", {&x, y},
-            "士官の異動を求められました", Answer("我慢させる", Close, CF(&x, -1)),
-            Answer("希望を叶える", Order(For<ForceReplaceOfficer>(y)), CF(&x, 2), CF(y, -3), Close, Refresh()));
+        Ask(Tr(kSuggestion), Tr("士官が他の士官を別な連隊に異動させることを求めております。"), {&x, y},
+            Tr("士官の異動を求められました"), Answer(Tr("我慢させる"), Close, CF(&x, -1)),
+            Answer(Tr("希望を叶える"), Order(For<ForceReplaceOfficer>(y)), CF(&x, 2), CF(y, -3), Close, Refresh()));
     }
     if (IntelligenceCheck()) {
         x.AddKnowledge(2, std::abs(c));
@@ -381,7 +389,7 @@ void MerchantsBusiness(Character& m) {
     if (!IntelligenceCheck()) return;
     m.AddKnowledge(6, 5);
     m.AddKnowledge(4, 5);
-    if (m.IsKnown(0)) Tell("商人の事業によって、" + RegionName(m) + "の発展度が向上しました。", {&m}, "商人が活躍しています");
+    if (m.IsKnown(0)) Tell(TrF("商人の事業によって、{region}の発展度が向上しました。", {RegionArg(m)}), {&m}, Tr("商人が活躍しています"));
 }
 
 void MerchantAndFairies(Character& m) {
@@ -393,17 +401,18 @@ void MerchantAndFairies(Character& m) {
         DevelopmentOf(m.region, c);
         EventMng::Get().Add(FairyFriendly(-2));
         if (IntelligenceCheck())
-            Tell(RegionName(m) + "の商人が商売に不慣れな妖精族を相手に、暴利をむさぼっているようです。", {&m},
-                 "妖精族の感情が悪化しました");
+            Tell(TrF("{region}の商人が商売に不慣れな妖精族を相手に、暴利をむさぼっているようです。", {RegionArg(m)}), {&m},
+                 Tr("妖精族の感情が悪化しました"));
         return;
     }
     if ((fair || cruel) && platform::Draw(99) < m.EffectiveStamina()) {
         m.ScaleFame(1.1);
         EventMng::Get().Add(FairyFriendly(2));
         if (IntelligenceCheck())
-            Tell(RegionName(m) +
-                     "を訪れた妖精族の商人ですが、人間との大規模な取引には不慣れだったようです。見かねた地元商人が手伝ったようでして、妖精族がいたく感謝しております。",
-                 {&m}, "外交関係が改善されました");
+            Tell(TrF("{region}を訪れた妖精族の商人ですが、人間との大規模な取引には不慣れだったようです。"
+                     "見かねた地元商人が手伝ったようでして、妖精族がいたく感謝しております。",
+                     {RegionArg(m)}),
+                 {&m}, Tr("外交関係が改善されました"));
     }
 }
 
@@ -418,7 +427,7 @@ void ChallengeTheDemons(Character& t) {
     if (front.empty()) return;
     Regiment& opponent = *front[static_cast<size_t>(platform::Draw(static_cast<int>(front.size()) - 1))];
     const int f = t.EffectiveStamina(), g = opponent.deploymentRule;
-    const std::string where = RegionName(t) + "の" + opponent.name;
+    const std::initializer_list<TrArg> where = {RegionArg(t), {"enemy", Tr(opponent.name)}};
     if (f >= g) {
         opponent.loss = std::min(10000, opponent.loss + (f - g + 1) * 1000);
         t.ScaleFame(1 + g * g * 0.01);
@@ -426,19 +435,21 @@ void ChallengeTheDemons(Character& t) {
         t.AddKnowledge(6, 5);
         t.AddKnowledge(4, 5);
         if (t.IsKnown(0))
-            Tell("勇敢な旅人が" + where + "に戦いを挑み、これに対し大打撃を与えたようです。", {&t}, "旅人が魔族に挑みました");
+            Tell(TrF("勇敢な旅人が{region}の{enemy}に戦いを挑み、これに対し大打撃を与えたようです。", where), {&t},
+                 Tr("旅人が魔族に挑みました"));
     } else if (g - f <= 3) {
         t.SetTrait(kTraitGraveWound);
         if (!IntelligenceCheck()) return;
         t.AddKnowledge(6, 5);
         t.AddKnowledge(4, 5);
-        if (t.IsKnown(0)) Tell(where + "に戦いを挑んだ旅人が怪我を負って帰還しました。", {&t}, "旅人が魔族に負けました");
+        if (t.IsKnown(0)) Tell(TrF("{region}の{enemy}に戦いを挑んだ旅人が怪我を負って帰還しました。", where), {&t},
+                               Tr("旅人が魔族に負けました"));
     } else {
         t.RemoveFromPlay();
         t.SetTrait(kTraitDead);
         GameUi::Get().RefreshWindows();
         if (IntelligenceCheck() && t.IsKnown(0))
-            Tell(where + "に戦いを挑んだ旅人が、力及ばず戦死しました。", {&t}, "旅人が魔族に殺されました");
+            Tell(TrF("{region}の{enemy}に戦いを挑んだ旅人が、力及ばず戦死しました。", where), {&t}, Tr("旅人が魔族に殺されました"));
     }
 }
 
@@ -449,22 +460,23 @@ void TravellerAndFairies(Character& t) {
     if (unjust && cruel && exterminator && platform::Draw(99) < t.EffectiveStamina()) {
         auto changeFame = std::make_unique<ChangeMarshalFame>();
         changeFame->setAmount(-12);
-        Ask(kSuggestion,
-            RegionName(t) + "の" + PostTitle(t) +
-                "が友軍である妖精族を闇討ちしました。被害は軽微のようではありますが、このような仕業は信義に背きます。た"
-                "だちに下手人を捕縛し裁判にかけるべきです。",
-            {&t}, "旅人が妖精族を攻撃しました",
-            Answer("魔族と見間違えただけだろう", Close, FF(-3), Order(std::move(changeFame))),
-            Answer("無論だ。妖精王にはただちに謝罪を", Order(For<DismissAppointment>(&t)), Close, Refresh()));
+        Ask(Tr(kSuggestion),
+            TrF("{region}の{title}が友軍である妖精族を闇討ちしました。被害は軽微のようではありますが、"
+                "このような仕業は信義に背きます。ただちに下手人を捕縛し裁判にかけるべきです。",
+                {RegionArg(t), TitleArg(t)}),
+            {&t}, Tr("旅人が妖精族を攻撃しました"),
+            Answer(Tr("魔族と見間違えただけだろう"), Close, FF(-3), Order(std::move(changeFame))),
+            Answer(Tr("無論だ。妖精王にはただちに謝罪を"), Order(For<DismissAppointment>(&t)), Close, Refresh()));
         return;
     }
     if ((t.HasTrait(kTraitReckless) || t.HasTrait(kTraitDecisive)) && !unjust && !cruel && !exterminator &&
         platform::Draw(99) < t.EffectiveStamina()) {
         t.ScaleFame(1.2);
         EventMng::Get().Add(FairyFriendly(3));
-        Tell(RegionName(t) +
-                 "の旅人が、通りがかった地域で魔族の小規模部隊に襲撃されていた妖精族を救援しました。妖精王から公式の感謝状が贈られてきました。",
-             {&t}, "旅人が妖精を助けました");
+        Tell(TrF("{region}の旅人が、通りがかった地域で魔族の小規模部隊に襲撃されていた妖精族を救援しました。"
+                 "妖精王から公式の感謝状が贈られてきました。",
+                 {RegionArg(t)}),
+             {&t}, Tr("旅人が妖精を助けました"));
     }
 }
 
@@ -494,9 +506,9 @@ void GovernorsEvents(Character& g) {
                 c->AddKnowledge(3, 5);
                 c->AddKnowledge(6, 5);
             }
-            Tell("宰相が、総督を解任するという強権を発動しました。", {&g, p}, "");
+            Tell(Tr("宰相が、総督を解任するという強権を発動しました。"), {&g, p}, "");
             People().ReplaceGovernor(g);
-            EventMng::Get().AddMessage("総督が解任されました");
+            EventMng::Get().AddMessage(Tr("総督が解任されました"));
             break;
         }
         case 1:
@@ -522,11 +534,12 @@ void GovernorsEvents(Character& g) {
             if (platform::Draw(9) != 0) return;
             g.AddKnowledge(3, 5);
             g.AddKnowledge(6, 5);
-            Tell(RegionName(g) +
-                     "の政治家達の連署が宰相の元に届けられました。どうやら、総督に対する不信任の申し立てのようです。宰相は即日これを受理し、総督を解任しました。",
+            Tell(TrF("{region}の政治家達の連署が宰相の元に届けられました。どうやら、総督に対する不信任の申し立てのようです。"
+                     "宰相は即日これを受理し、総督を解任しました。",
+                     {RegionArg(g)}),
                  {&g}, "");
             People().ReplaceGovernor(g);
-            EventMng::Get().AddMessage("総督が解任されました");
+            EventMng::Get().AddMessage(Tr("総督が解任されました"));
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "sim/HouseholdTally.h"
 #include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
 #include "world/Portraits.h"
@@ -31,8 +32,8 @@ struct Household {
 
     bool WifeHas(int trait) const { return w && w->HasTrait(trait); }
     bool WifeExterminationist() const { return w && w->ideology == kIdeologyExtermination; }
-    // "ご" + the child's title + the rest.
-    std::string About(const std::string& rest) const { return "ご" + title + rest; }
+    // The child as the sentences about it name it: "ご{child}…".
+    TrArg Child() const { return {"child", TrC("child", title.c_str())}; }
 };
 
 Household HouseholdOf(Character& child) {
@@ -43,7 +44,7 @@ Household HouseholdOf(Character& child) {
 
 template <class... Answers>
 void Upbringing(const Household& h, const std::string& body, Answers&&... answers) {
-    Ask("提案", body, {h.k}, "子供イベントが発生しました", std::forward<Answers>(answers)...);
+    Ask(Tr("提案"), body, {h.k}, Tr("子供イベントが発生しました"), std::forward<Answers>(answers)...);
 }
 
 // ---- infants (5 or less) ----------------------------------------------------------------
@@ -54,86 +55,86 @@ void InfantEvent(const Household& h) {
     if (platform::Draw(1) != 0) return;
     switch (platform::Draw(9)) {
         case 0:
-            Upbringing(h, h.About("のお体の具合が悪いようです･･･。"),
-                       Answer("ただの風邪だろう", TraitRoll(k, {{kTraitCruel, 5}, {kTraitReckless, 10}}), Stamina(k, 1),
+            Upbringing(h, TrF("ご{child}のお体の具合が悪いようです･･･。", {h.Child()}),
+                       Answer(Tr("ただの風邪だろう"), TraitRoll(k, {{kTraitCruel, 5}, {kTraitReckless, 10}}), Stamina(k, 1),
                               Close),
-                       Answer("白魔導師にみてもらう", TraitRoll(k, {{kTraitMerciful, 10}, {kTraitTimid, 20}}), Close));
+                       Answer(Tr("白魔導師にみてもらう"), TraitRoll(k, {{kTraitMerciful, 10}, {kTraitTimid, 20}}), Close));
             break;
         case 1:
-            Upbringing(h, h.About("は食いしん坊のようですな。"),
-                       Answer("少し食事を減らそう",
+            Upbringing(h, TrF("ご{child}は食いしん坊のようですな。", {h.Child()}),
+                       Answer(Tr("少し食事を減らそう"),
                               TraitRoll(k, {{kTraitHumble, 10}, {kTraitNarrow, 5}, {kTraitTimid, 5}}), Stamina(k, -1),
                               Close),
-                       Answer("子供は太いくらいでいい",
+                       Answer(Tr("子供は太いくらいでいい"),
                               TraitRoll(k, {{kTraitArrogant, 5}, {kTraitGenerous, 5}, {kTraitDecisive, 5},
                                             {kTraitReckless, 5}}),
                               Stamina(k, 1), Close));
             break;
         case 2:
-            Upbringing(h, h.About("は少々危険な遊び方がお気に入りのようですが･･･。"),
-                       Answer("何かあっては大変だ",
+            Upbringing(h, TrF("ご{child}は少々危険な遊び方がお気に入りのようですが･･･。", {h.Child()}),
+                       Answer(Tr("何かあっては大変だ"),
                               TraitRoll(k, {{kTraitHumble, 5}, {kTraitLazy, 5}, {kTraitMerciful, 5}, {kTraitTimid, 20}}),
                               Close),
-                       Answer("怪我をして大きくなるものだ",
+                       Answer(Tr("怪我をして大きくなるものだ"),
                               TraitRoll(k, {{kTraitDecisive, 10}, {kTraitReckless, 20}}), Stamina(k, 1), Close));
             break;
         case 3:
-            Upbringing(h, h.About("は虫を見かけては追い回しているようですな。"),
-                       Answer("一寸の虫にもと教えよう", TraitRoll(k, {{kTraitHumble, 5}, {kTraitMerciful, 20}}), Close),
-                       Answer("害虫退治とは感心だ",
+            Upbringing(h, TrF("ご{child}は虫を見かけては追い回しているようですな。", {h.Child()}),
+                       Answer(Tr("一寸の虫にもと教えよう"), TraitRoll(k, {{kTraitHumble, 5}, {kTraitMerciful, 20}}), Close),
+                       Answer(Tr("害虫退治とは感心だ"),
                               TraitRoll(k, {{kTraitArrogant, 10}, {kTraitNarrow, 10}, {kTraitCruel, 20}}),
                               Stamina(k, 1), Close));
             break;
         case 4:
-            Upbringing(h, h.About("は閣下が近づかれると、いやいやをいたしますな･･･。"),
-                       Answer("親に対して無礼だ",
+            Upbringing(h, TrF("ご{child}は閣下が近づかれると、いやいやをいたしますな･･･。", {h.Child()}),
+                       Answer(Tr("親に対して無礼だ"),
                               TraitRoll(k, {{kTraitHumble, 10}, {kTraitArrogant, 5}, {kTraitNarrow, 20},
                                             {kTraitTimid, 10}}),
                               Close),
-                       Answer("よしよし怖くないぞ",
+                       Answer(Tr("よしよし怖くないぞ"),
                               TraitRoll(k, {{kTraitHumble, 5}, {kTraitArrogant, 10}, {kTraitGenerous, 20},
                                             {kTraitMerciful, 10}, {kTraitReckless, 10}}),
                               Close));
             break;
         case 5:
-            Upbringing(h, h.About("は少々わがままなご様子ですが。"),
-                       Answer("しつけねばならんな",
+            Upbringing(h, TrF("ご{child}は少々わがままなご様子ですが。", {h.Child()}),
+                       Answer(Tr("しつけねばならんな"),
                               TraitRoll(k, {{kTraitHumble, 10}, {kTraitArrogant, 10}, {kTraitNarrow, 10},
                                             {kTraitCruel, 10}, {kTraitTimid, 10}}),
                               Close),
-                       Answer("子供はそういうものだ",
+                       Answer(Tr("子供はそういうものだ"),
                               TraitRoll(k, {{kTraitArrogant, 25}, {kTraitGenerous, 10}, {kTraitReckless, 10}}),
                               Stamina(k, 1), Close));
             break;
         case 6:
             if (!h.WifeHas(kTraitArrogant) && !h.WifeHas(kTraitCruel)) return;
-            Upbringing(h, "奥方様のしつけが厳しいご様子で、ご" + h.title + "はしょっちゅう泣いておいでですな･･･。",
-                       Answer("躾は大事だ",
+            Upbringing(h, TrF("奥方様のしつけが厳しいご様子で、ご{child}はしょっちゅう泣いておいでですな･･･。", {h.Child()}),
+                       Answer(Tr("躾は大事だ"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitNarrow, 10}, {kTraitCruel, 20},
                                             {kTraitTimid, 20}}),
                               Intellect(k, 1), Close),
-                       Answer("子供に当たるのはやめさせる",
+                       Answer(Tr("子供に当たるのはやめさせる"),
                               TraitRoll(k, {{kTraitArrogant, 10}, {kTraitGenerous, 20}, {kTraitMerciful, 10},
                                             {kTraitReckless, 10}}),
                               Stamina(k, 1), Friendly(w, -1), Close));
             break;
         case 7:
             if (!h.WifeHas(kTraitTimid)) return;
-            Upbringing(h, "奥方様がご" + h.title + "を甘やかしすぎではないかと注意されましたが･･･。",
-                       Answer("厳しさも大事だ", TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 5}, {kTraitTimid, 5}}),
+            Upbringing(h, TrF("奥方様がご{child}を甘やかしすぎではないかと注意されましたが･･･。", {h.Child()}),
+                       Answer(Tr("厳しさも大事だ"), TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 5}, {kTraitTimid, 5}}),
                               Friendly(w, -1), Close),
-                       Answer("気が弱いから仕方ない",
+                       Answer(Tr("気が弱いから仕方ない"),
                               TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 5}, {kTraitReckless, 10}}),
                               Stamina(k, 1), Close));
             break;
         case 8:
             if (!h.WifeHas(kTraitMerciful)) return;
-            Upbringing(h, "奥方様は子供が大好きのようで、ご" + h.title + "はいつも楽しそうですな。",
-                       Answer("軍人の育て方ではない",
+            Upbringing(h, TrF("奥方様は子供が大好きのようで、ご{child}はいつも楽しそうですな。", {h.Child()}),
+                       Answer(Tr("軍人の育て方ではない"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitArrogant, 10}, {kTraitNarrow, 10},
                                             {kTraitCruel, 10}, {kTraitTimid, 10}, {kTraitReckless, 10}}),
                               Friendly(k, -3), Friendly(w, -3), Stamina(k, 1), Intellect(k, 1), Close),
-                       Answer("万事任せておけるな",
+                       Answer(Tr("万事任せておけるな"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitGenerous, 10}, {kTraitMerciful, 10}}),
                               Stamina(k, 1), Close));
             break;
@@ -145,14 +146,14 @@ void InfantEvent(const Household& h) {
 
 void GangLeader(const Household& h) {
     Character* k = h.k;
-    Upbringing(h, h.About("は共の者を従えて、ガキ大将になって悪戯を繰り広げております。"),
-               Answer("鞭を持ってこい", TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 20}, {kTraitTimid, 20}}),
+    Upbringing(h, TrF("ご{child}は共の者を従えて、ガキ大将になって悪戯を繰り広げております。", {h.Child()}),
+               Answer(Tr("鞭を持ってこい"), TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 20}, {kTraitTimid, 20}}),
                       Intellect(k, 1), Close),
-               Answer("体力が余ってると見える",
+               Answer(Tr("体力が余ってると見える"),
                       TraitRoll(k, {{kTraitHumble, 10}, {kTraitDecisive, 10}, {kTraitReckless, 10},
                                     {kTraitInfantry, 10}}),
                       Stamina(k, 1), Close),
-               Answer("指揮のとり方を指導しよう",
+               Answer(Tr("指揮のとり方を指導しよう"),
                       TraitRoll(k, {{kTraitArrogant, 20}, {kTraitUnjust, 10}, {kTraitDecisive, 10},
                                     {kTraitReckless, 10}, {kTraitBattleCommand, 10}}),
                       Leadership(k, 1), Close));
@@ -165,35 +166,35 @@ void ChildEvent(const Household& h) {
     if (platform::Draw(1) != 0) return;
     switch (platform::Draw(13)) {
         case 0:
-            Upbringing(h, h.About("が友人を叩いて泣かせたとの知らせが入りました。"),
-                       Answer("元帥の子だぞ？",
+            Upbringing(h, TrF("ご{child}が友人を叩いて泣かせたとの知らせが入りました。", {h.Child()}),
+                       Answer(Tr("元帥の子だぞ？"),
                               TraitRoll(k, {{kTraitArrogant, 15}, {kTraitUnjust, 15}, {kTraitCruel, 10}}),
                               Stamina(k, 1), Close),
-                       Answer("躾がなっとらん", TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 10}, {kTraitTimid, 20}}),
+                       Answer(Tr("躾がなっとらん"), TraitRoll(k, {{kTraitHumble, 20}, {kTraitCruel, 10}, {kTraitTimid, 20}}),
                               Intellect(k, 1), Close),
-                       Answer("謝りにいかせる",
+                       Answer(Tr("謝りにいかせる"),
                               TraitRoll(k, {{kTraitHumble, 5}, {kTraitArrogant, 5}, {kTraitFair, 5},
                                             {kTraitGenerous, 5}}),
                               Close));
             break;
         case 1:
             if (!timid) return;
-            Upbringing(h, h.About("はやんちゃのようです。"),
-                       Answer("慎みを教えよう",
+            Upbringing(h, TrF("ご{child}はやんちゃのようです。", {h.Child()}),
+                       Answer(Tr("慎みを教えよう"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitNarrow, 5}, {kTraitLazy, 10}, {kTraitTimid, 10}}),
                               Intellect(k, 1), Close),
-                       Answer("子供はそれでいいんだ",
+                       Answer(Tr("子供はそれでいいんだ"),
                               TraitRoll(k, {{kTraitArrogant, 15}, {kTraitGenerous, 5}, {kTraitDecisive, 15},
                                             {kTraitReckless, 10}}),
                               Stamina(k, 1), Close));
             break;
         case 2:
-            Upbringing(h, h.About("に淡い恋心が芽生えているご様子ですな。"),
-                       Answer("痴れ者が！",
+            Upbringing(h, TrF("ご{child}に淡い恋心が芽生えているご様子ですな。", {h.Child()}),
+                       Answer(Tr("痴れ者が！"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitChaste, 20}, {kTraitNarrow, 15},
                                             {kTraitTimid, 20}}),
                               Intellect(k, 1), Close),
-                       Answer("もうそんな年頃か",
+                       Answer(Tr("もうそんな年頃か"),
                               TraitRoll(k, {{kTraitLustful, 10}, {kTraitGenerous, 5}, {kTraitDecisive, 5},
                                             {kTraitReckless, 5}}),
                               Stamina(k, 1), Close));
@@ -203,68 +204,68 @@ void ChildEvent(const Household& h) {
             GangLeader(h);
             break;
         case 4:
-            Upbringing(h, h.About("は本を読むのがお好きなようですな。"),
-                       Answer("剣の稽古をさせる", TraitRoll(k, {{kTraitHumble, 10}, {kTraitNarrow, 10}, {kTraitTimid, 10}}),
+            Upbringing(h, TrF("ご{child}は本を読むのがお好きなようですな。", {h.Child()}),
+                       Answer(Tr("剣の稽古をさせる"), TraitRoll(k, {{kTraitHumble, 10}, {kTraitNarrow, 10}, {kTraitTimid, 10}}),
                               Stamina(k, 1), Intellect(k, -1), Close),
-                       Answer("よい教師をつけてやろう", TraitRoll(k, {{kTraitDecisive, 10}, {kTraitResearch, 20}}),
+                       Answer(Tr("よい教師をつけてやろう"), TraitRoll(k, {{kTraitDecisive, 10}, {kTraitResearch, 20}}),
                               Intellect(k, 1), Close));
             break;
         case 5:
             if (k->intellect != 1) return;
-            Upbringing(h, h.About("は召喚魔法がお気に召されたようです。「大きくなったらいっぱい食べたい」とのことで･･･。"),
-                       Answer("ば、馬鹿もん！", TraitRoll(k, {{kTraitHumble, 20}, {kTraitNarrow, 20}, {kTraitTimid, 20}}),
+            Upbringing(h, TrF("ご{child}は召喚魔法がお気に召されたようです。「大きくなったらいっぱい食べたい」とのことで･･･。", {h.Child()}),
+                       Answer(Tr("ば、馬鹿もん！"), TraitRoll(k, {{kTraitHumble, 20}, {kTraitNarrow, 20}, {kTraitTimid, 20}}),
                               Intellect(k, 2), Close),
-                       Answer("詳しく教えてやろう･･･", Stamina(k, 1), Intellect(k, 1), Close));
+                       Answer(Tr("詳しく教えてやろう･･･"), Stamina(k, 1), Intellect(k, 1), Close));
             break;
         case 6:
             if (k->intellect == 1 && !timid) return;
-            Upbringing(h, h.About("は召喚魔法がお好きなようで、興味津々で見入っておられます。"),
-                       Answer("召喚儀式の側は危険だ", TraitRoll(k, {{kTraitMerciful, 10}, {kTraitTimid, 20}}), Close),
-                       Answer("注意して見学させろ", TraitRoll(k, {{kTraitReckless, 10}, {kTraitSummon, 20}}),
+            Upbringing(h, TrF("ご{child}は召喚魔法がお好きなようで、興味津々で見入っておられます。", {h.Child()}),
+                       Answer(Tr("召喚儀式の側は危険だ"), TraitRoll(k, {{kTraitMerciful, 10}, {kTraitTimid, 20}}), Close),
+                       Answer(Tr("注意して見学させろ"), TraitRoll(k, {{kTraitReckless, 10}, {kTraitSummon, 20}}),
                               Intellect(k, 1), Close));
             break;
         case 7:
             if (!k->HasTrait(kTraitCruel)) return;
-            Upbringing(h, h.About("は騎兵連隊の馬が可哀想だと嘆いておられます。"),
-                       Answer("子供の考えることは分からん",
+            Upbringing(h, TrF("ご{child}は騎兵連隊の馬が可哀想だと嘆いておられます。", {h.Child()}),
+                       Answer(Tr("子供の考えることは分からん"),
                               TraitRoll(k, {{kTraitArrogant, 20}, {kTraitUnjust, 20}, {kTraitCruel, 20}}),
                               Leadership(k, 1), Close),
-                       Answer("我らの心も痛いのだ",
+                       Answer(Tr("我らの心も痛いのだ"),
                               TraitRoll(k, {{kTraitHumble, 15}, {kTraitMerciful, 15}, {kTraitWhiteMage, 15}}),
                               Intellect(k, 1), Close),
-                       Answer("馬に慣れさせよう",
+                       Answer(Tr("馬に慣れさせよう"),
                               TraitRoll(k, {{kTraitMerciful, 5}, {kTraitCruel, 5}, {kTraitCavalry, 20}}),
                               Stamina(k, 1), Close));
             break;
         case 8:
             if (k->stamina >= 3 && k->intellect <= 2 && !timid) return;
-            Upbringing(h, h.About("は法兵が嫌いなようです。もっと正々堂々と戦うべきだと。"),
-                       Answer("お前一人で死んでこい",
+            Upbringing(h, TrF("ご{child}は法兵が嫌いなようです。もっと正々堂々と戦うべきだと。", {h.Child()}),
+                       Answer(Tr("お前一人で死んでこい"),
                               TraitRoll(k, {{kTraitHumble, 10}, {kTraitUnjust, 10}, {kTraitCruel, 20},
                                             {kTraitTimid, 10}, {kTraitReckless, 10}}),
                               Stamina(k, 1), Close),
-                       Answer("法兵というのはだな･･･", TraitRoll(k, {{kTraitHumble, 5}, {kTraitMagicTroops, 10}}),
+                       Answer(Tr("法兵というのはだな･･･"), TraitRoll(k, {{kTraitHumble, 5}, {kTraitMagicTroops, 10}}),
                               Leadership(k, 1), Close),
-                       Answer("戦術の講義をする", TraitRoll(k, {{kTraitHumble, 5}, {kTraitTactician, 20}}),
+                       Answer(Tr("戦術の講義をする"), TraitRoll(k, {{kTraitHumble, 5}, {kTraitTactician, 20}}),
                               Intellect(k, 1), Close));
             break;
         case 9:
             if (k->intellect >= 3 && !k->HasTrait(kTraitReckless)) return;
-            Upbringing(h, h.About("は法兵がお気に召したようです。敵から距離を置いて戦えるなら安全だと･･･。"),
-                       Answer("戦場に連れて行く",
+            Upbringing(h, TrF("ご{child}は法兵がお気に召したようです。敵から距離を置いて戦えるなら安全だと･･･。", {h.Child()}),
+                       Answer(Tr("戦場に連れて行く"),
                               TraitRoll(k, {{kTraitHumble, 20}, {kTraitTimid, 20}, {kTraitMagicTroops, 10}}),
                               Stamina(k, 1), Intellect(k, 1), Close),
-                       Answer("法兵士官の下で学ばせる", TraitRoll(k, {{kTraitArrogant, 10}, {kTraitMagicTroops, 20}}),
+                       Answer(Tr("法兵士官の下で学ばせる"), TraitRoll(k, {{kTraitArrogant, 10}, {kTraitMagicTroops, 20}}),
                               Leadership(k, 1), Close));
             break;
         case 10:
             if (!h.WifeHas(kTraitDecisive)) return;
-            Upbringing(h, "奥方様が勤勉な方ですので、ご" + h.title + "も熱心に学習しておいでです。",
-                       Answer("まったく足りておらん",
+            Upbringing(h, TrF("奥方様が勤勉な方ですので、ご{child}も熱心に学習しておいでです。", {h.Child()}),
+                       Answer(Tr("まったく足りておらん"),
                               TraitRoll(k, {{kTraitArrogant, 30}, {kTraitCruel, 30}, {kTraitInfantry, 10},
                                             {kTraitCavalry, 10}, {kTraitMagicTroops, 10}, {kTraitSummon, 10}}),
                               Intellect(k, 2), Close),
-                       Answer("親の背中を見て育つものだな",
+                       Answer(Tr("親の背中を見て育つものだな"),
                               TraitRoll(k, {{kTraitDecisive, 20}, {kTraitInfantry, 10}, {kTraitCavalry, 10},
                                             {kTraitMagicTroops, 10}, {kTraitSummon, 10}}),
                               Intellect(k, 1), Close));
@@ -272,34 +273,34 @@ void ChildEvent(const Household& h) {
         case 11:
             if (!h.WifeHas(kTraitArrogant) && !h.WifeHas(kTraitNarrow) && !h.WifeHas(kTraitCruel)) return;
             Upbringing(h,
-                       "奥方様が嫌いな相手には辛く当たるのを覚えてしまったのか、ご" + h.title +
-                           "も仲の悪いお相手には陰湿な嫌がらせをしておられます･･･。",
-                       Answer("性根をたたき直そう",
+                       TrF("奥方様が嫌いな相手には辛く当たるのを覚えてしまったのか、ご{child}も仲の悪いお相手には陰湿な嫌がらせをしておられます･･･。",
+                           {h.Child()}),
+                       Answer(Tr("性根をたたき直そう"),
                               TraitRoll(k, {{kTraitHumble, 15}, {kTraitArrogant, 15}, {kTraitCruel, 10},
                                             {kTraitTimid, 20}}),
                               Stamina(k, 1), Close),
-                       Answer("母親に教育が必要だな", TraitRoll(k, {{kTraitFair, 10}, {kTraitGenerous, 10}}),
+                       Answer(Tr("母親に教育が必要だな"), TraitRoll(k, {{kTraitFair, 10}, {kTraitGenerous, 10}}),
                               Intellect(k, 1), Friendly(w, -3), Close));
             break;
         case 12:
             if (!h.WifeHas(kTraitReckless)) return;
             Upbringing(h,
-                       "奥方様は何でもかんでも気合いと根性でなんとかなると教えておられるようですが、ご" + h.title +
-                           "は少々困惑されております。",
-                       Answer("気合いが全てだ",
+                       TrF("奥方様は何でもかんでも気合いと根性でなんとかなると教えておられるようですが、ご{child}は少々困惑されております。",
+                           {h.Child()}),
+                       Answer(Tr("気合いが全てだ"),
                               TraitRoll(k, {{kTraitArrogant, 15}, {kTraitReckless, 30}, {kTraitRobust, 10}}),
                               Stamina(k, 1), Intellect(k, -1), Close),
-                       Answer("気合いに頼るのは最後だ", TraitRoll(k, {{kTraitHumble, 10}, {kTraitTimid, 10}}),
+                       Answer(Tr("気合いに頼るのは最後だ"), TraitRoll(k, {{kTraitHumble, 10}, {kTraitTimid, 10}}),
                               Leadership(k, 1), Close));
             break;
         case 13:
             if (!h.WifeHas(kTraitFair)) return;
             Upbringing(h,
-                       "奥方様の指導は公明正大で非難のしようもありません。ご" + h.title +
-                           "もそれを手本に非常に明晰な判断が出来るようになっております。",
-                       Answer("論理ではなく権威が必要だ", TraitRoll(k, {{kTraitArrogant, 15}, {kTraitUnjust, 15}}),
+                       TrF("奥方様の指導は公明正大で非難のしようもありません。ご{child}もそれを手本に非常に明晰な判断が出来るようになっております。",
+                           {h.Child()}),
+                       Answer(Tr("論理ではなく権威が必要だ"), TraitRoll(k, {{kTraitArrogant, 15}, {kTraitUnjust, 15}}),
                               Leadership(k, 1), Intellect(k, -1), Close),
-                       Answer("正義に勝るものなし", TraitRoll(k, {{kTraitHumble, 10}, {kTraitFair, 10}}),
+                       Answer(Tr("正義に勝るものなし"), TraitRoll(k, {{kTraitHumble, 10}, {kTraitFair, 10}}),
                               Intellect(k, 1), Close));
             break;
         default: break;
@@ -313,15 +314,15 @@ void ChildEvent(const Household& h) {
 constexpr int kTeacherFactor = 10;
 
 struct Lesson {
-    const char* body;  // after "ご" + title
+    const char* body;  // a sentence about ご{child}, looked up where shown
     int trait;         // the aptitude she teaches
 };
 
 constexpr Lesson kArmLessons[4] = {
-    {"は奥方様から歩兵について学んでおられるようですな。", kTraitInfantry},
-    {"は奥方様から騎兵について学んでおられるようですな。", kTraitCavalry},
-    {"は奥方様から法兵について学んでおられるようですな。", kTraitMagicTroops},
-    {"は奥方様から召喚について学んでおられるようですな。", kTraitSummon},
+    {TrNoop("ご{child}は奥方様から歩兵について学んでおられるようですな。"), kTraitInfantry},
+    {TrNoop("ご{child}は奥方様から騎兵について学んでおられるようですな。"), kTraitCavalry},
+    {TrNoop("ご{child}は奥方様から法兵について学んでおられるようですな。"), kTraitMagicTroops},
+    {TrNoop("ご{child}は奥方様から召喚について学んでおられるようですな。"), kTraitSummon},
 };
 
 void AdolescentEvent(const Household& h) {
@@ -335,45 +336,45 @@ void AdolescentEvent(const Household& h) {
     switch (value) {
         case 0:
             if (k->intellect < 3) return;
-            Upbringing(h, h.About("はさらに学問を修めたいと希望しておりますな。"),
-                       Answer("お前は誰の子供だ？", TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}}),
+            Upbringing(h, TrF("ご{child}はさらに学問を修めたいと希望しておりますな。", {h.Child()}),
+                       Answer(Tr("お前は誰の子供だ？"), TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}}),
                               Leadership(k, 1), Close),
-                       Answer("よい学者を捜してやる",
+                       Answer(Tr("よい学者を捜してやる"),
                               TraitRoll(k, {{kTraitFair, 15}, {kTraitDecisive, 15}, {kTraitResearch, 20}}),
                               Intellect(k, 1), Close));
             break;
         case 1:
             if (k->stamina < 3) return;
-            Upbringing(h, h.About("は武芸の訓練にいそしんでおられますが。"),
-                       Answer("兵卒のすることだ",
+            Upbringing(h, TrF("ご{child}は武芸の訓練にいそしんでおられますが。", {h.Child()}),
+                       Answer(Tr("兵卒のすることだ"),
                               TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}, {kTraitLazy, 20}}),
                               Leadership(k, 1), Close),
-                       Answer("よい旅人に師事させる",
+                       Answer(Tr("よい旅人に師事させる"),
                               TraitRoll(k, {{kTraitFair, 15}, {kTraitDecisive, 15}, {kTraitRobust, 20}}),
                               Stamina(k, 1), Close));
             break;
         case 2:
-            Upbringing(h, h.About("にも、そろそろ将軍の心得を教える時期でございますな。"),
-                       Answer("こやつには才能がない",
+            Upbringing(h, TrF("ご{child}にも、そろそろ将軍の心得を教える時期でございますな。", {h.Child()}),
+                       Answer(Tr("こやつには才能がない"),
                               TraitRoll(k, {{kTraitArrogant, 20}, {kTraitCruel, 15}, {kTraitLazy, 15},
                                             {kTraitTimid, 15}}),
                               Stamina(k, 1), Close),
-                       Answer("仕事場を見学させよう", TraitRoll(k, {{kTraitDecisive, 20}}), Leadership(k, 1), Close));
+                       Answer(Tr("仕事場を見学させよう"), TraitRoll(k, {{kTraitDecisive, 20}}), Leadership(k, 1), Close));
             break;
         case 3:
             if (!drillingMother || w->stamina < 7 || !w->HasTrait(kTraitArrogant)) return;
-            Upbringing(h, h.About("は奥方様にみっちりとしごかれておりますな･･･。毎日ぐったりされております。"),
-                       Answer("将軍の訓練をさせよう", TraitRoll(k, {{kTraitArrogant, 10}}), Leadership(k, 1), Close),
-                       Answer("体力は資本だ", TraitRoll(k, {{kTraitDecisive, 20}, {kTraitRobust, 50}}), Stamina(k, 2),
+            Upbringing(h, TrF("ご{child}は奥方様にみっちりとしごかれておりますな･･･。毎日ぐったりされております。", {h.Child()}),
+                       Answer(Tr("将軍の訓練をさせよう"), TraitRoll(k, {{kTraitArrogant, 10}}), Leadership(k, 1), Close),
+                       Answer(Tr("体力は資本だ"), TraitRoll(k, {{kTraitDecisive, 20}, {kTraitRobust, 50}}), Stamina(k, 2),
                               Close));
             break;
         case 4:
             if (!drillingMother || !w->HasTrait(kTraitTactician)) return;
-            Upbringing(h, h.About("は奥方様から戦術の講義を受けていらっしゃるようですな。"),
-                       Answer("戦術の前に現場の指揮だ",
+            Upbringing(h, TrF("ご{child}は奥方様から戦術の講義を受けていらっしゃるようですな。", {h.Child()}),
+                       Answer(Tr("戦術の前に現場の指揮だ"),
                               TraitRoll(k, {{kTraitArrogant, 10}, {kTraitBattleCommand, 20}}), Leadership(k, 1),
                               Close),
-                       Answer("最高の教師だろう", TraitRoll(k, {{kTraitTactician, byIntellect}}), Intellect(k, 1),
+                       Answer(Tr("最高の教師だろう"), TraitRoll(k, {{kTraitTactician, byIntellect}}), Intellect(k, 1),
                               Close));
             break;
         case 5:
@@ -382,25 +383,25 @@ void AdolescentEvent(const Household& h) {
         case 8: {
             const Lesson& lesson = kArmLessons[static_cast<size_t>(value - 5)];
             if (!drillingMother || !w->HasTrait(lesson.trait)) return;
-            Upbringing(h, h.About(lesson.body),
-                       Answer("個々の兵科はまだ早い", TraitRoll(k, {{kTraitArrogant, 10}}), Leadership(k, 1), Close),
-                       Answer("最高の教師だろう", TraitRoll(k, {{lesson.trait, byCommand}}), Close));
+            Upbringing(h, TrF(lesson.body, {h.Child()}),
+                       Answer(Tr("個々の兵科はまだ早い"), TraitRoll(k, {{kTraitArrogant, 10}}), Leadership(k, 1), Close),
+                       Answer(Tr("最高の教師だろう"), TraitRoll(k, {{lesson.trait, byCommand}}), Close));
             break;
         }
         case 9:
             if (!drillingMother || !w->HasTrait(kTraitBattleCommand)) return;
-            Upbringing(h, h.About("は奥方様から戦場の心得を学んでおられるようですな。"),
-                       Answer("でしゃばりめ！", TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}}), Stamina(k, 1),
+            Upbringing(h, TrF("ご{child}は奥方様から戦場の心得を学んでおられるようですな。", {h.Child()}),
+                       Answer(Tr("でしゃばりめ！"), TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}}), Stamina(k, 1),
                               Friendly(k, -3), Close),
-                       Answer("最高の教師だろう", TraitRoll(k, {{kTraitBattleCommand, byCommand}}), Close));
+                       Answer(Tr("最高の教師だろう"), TraitRoll(k, {{kTraitBattleCommand, byCommand}}), Close));
             break;
         case 10:
             if (!w || !w->HasTrait(kTraitWhiteMage)) return;
-            Upbringing(h, h.About("は奥方様から白魔術を学んでおられるようですな。"),
-                       Answer("余計なことを",
+            Upbringing(h, TrF("ご{child}は奥方様から白魔術を学んでおられるようですな。", {h.Child()}),
+                       Answer(Tr("余計なことを"),
                               TraitRoll(k, {{kTraitArrogant, 20}, {kTraitNarrow, 20}, {kTraitCruel, 20}}),
                               Leadership(k, 1), Friendly(k, -3), Close),
-                       Answer("最高の教師だろう", TraitRoll(k, {{kTraitWhiteMage, byIntellect}}), Close));
+                       Answer(Tr("最高の教師だろう"), TraitRoll(k, {{kTraitWhiteMage, byIntellect}}), Close));
             break;
         default: break;
     }
@@ -430,36 +431,37 @@ Calling ChooseCalling(const Character& k) {
     if (k.HasTrait(kTraitBattleCommand)) {
         // The general's + 1 counts towards the praise.
         const bool gifted = k.command + 1 > 3;
-        return {Career::kGeneral, std::string("ついに成人の日を迎えられましたな。") +
-                                      (gifted ? "優れた将軍の資質を秘めておられます。戦場でのご活躍に期待いたしましょう。"
-                                              : "指図をするのには長けておられますので、戦場では頼もしいかもしれません。")};
+        return {Career::kGeneral, gifted ? Tr("ついに成人の日を迎えられましたな。優れた将軍の資質を秘めておられます。"
+                                                    "戦場でのご活躍に期待いたしましょう。")
+                                               : Tr("ついに成人の日を迎えられましたな。指図をするのには長けておられますので、"
+                                                    "戦場では頼もしいかもしれません。")};
     }
     if (k.command >= kGiftedValue)
         return {Career::kGeneral,
-                "ついに成人の日を迎えられましたな。非凡な統率力をお持ちですから、稀代の大将軍となられるかもしれませんな。"};
+                Tr("ついに成人の日を迎えられましたな。非凡な統率力をお持ちですから、稀代の大将軍となられるかもしれませんな。")};
     if (k.HasTrait(kTraitResearch))
         return {Career::kResearcher,
-                "ついに成人の日を迎えられましたな。研究の情熱をお持ちのようですので、研究者になりたいとのことです。"};
+                Tr("ついに成人の日を迎えられましたな。研究の情熱をお持ちのようですので、研究者になりたいとのことです。")};
     if (k.stamina >= kGiftedValue && (k.HasTrait(kTraitRobust) || k.HasTrait(kTraitReckless)))
         return {Career::kTraveller,
-                "とうとう迎えた成人の日ですが･･･自分一人で魔族を倒せるとお考えのようで、旅人になるとおっしゃっております･･･。"};
+                Tr("とうとう迎えた成人の日ですが･･･自分一人で魔族を倒せるとお考えのようで、旅人になるとおっしゃっております･･･。")};
     if (k.intellect >= kGiftedValue && aptitude)
-        return {Career::kResearcher, "今日で成人でございますな。自らの知力を研究に活かしたいと申されております。"};
+        return {Career::kResearcher, Tr("今日で成人でございますな。自らの知力を研究に活かしたいと申されております。")};
     if (k.intellect >= kGiftedValue)
-        return {Career::kScholar, "今日で成人でございますな。自らの知力をもっと磨きたいとのことで、学者になられるそうです。"};
+        return {Career::kScholar, Tr("今日で成人でございますな。自らの知力をもっと磨きたいとのことで、学者になられるそうです。")};
     if (k.command >= kAbleValue && aptitude)
-        return {Career::kGeneral, "今日で成人でございますな。閣下と同じく将軍の道を歩まれるそうです。"};
+        return {Career::kGeneral, Tr("今日で成人でございますな。閣下と同じく将軍の道を歩まれるそうです。")};
     if (k.command >= kAbleValue && !k.HasTrait(kTraitArrogant) && !k.HasTrait(kTraitReckless))
         return {Career::kPolitician,
-                "今日で成人でございますな。将軍の道を歩みたかったものの、将才のなさ故に政治家になられるそうです。"};
+                Tr("今日で成人でございますな。将軍の道を歩みたかったものの、将才のなさ故に政治家になられるそうです。")};
     if (k.intellect >= kAbleValue && k.HasTrait(kTraitTactician) && aptitude)
         return {Career::kGeneral,
-                "今日で成人でございますな。指揮は苦手ですが、新しい戦術立案の助けとなるべく、将軍位を受けるそうです。"};
+                Tr("今日で成人でございますな。指揮は苦手ですが、新しい戦術立案の助けとなるべく、将軍位を受けるそうです。")};
     if (k.intellect >= kAbleValue && aptitude)
-        return {Career::kResearcher, "今日で成人でございますな。戦場よりも研究室で活躍したいとのことです。"};
+        return {Career::kResearcher, Tr("今日で成人でございますな。戦場よりも研究室で活躍したいとのことです。")};
     if (k.stamina >= kAbleValue)
-        return {Career::kMerchant, "今日で成人でございますな。体力くらいが取り柄だから、商人になるよと旅立たれました･･･。"};
-    return {Career::kPolitician, "ついに成人ですな。特に得意なこともないので政治家になられるそうで･･･。"};
+        return {Career::kMerchant, Tr("今日で成人でございますな。体力くらいが取り柄だから、商人になるよと旅立たれました･･･。")};
+    return {Career::kPolitician, Tr("ついに成人ですな。特に得意なこともないので政治家になられるそうで･･･。")};
 }
 
 // What a career makes of a young adult: the value that grows by one, the
@@ -574,7 +576,7 @@ void ComeOfAge(Character& k) {
     const CareerRow& row = RowOf(calling.career);
     TakeUpCareer(k, row, calling.career);
     ++CurrentHouseholdTally().comeOfAge;
-    Tell(calling.body, {&k}, "子供が成人しました", "提案");
+    Tell(calling.body, {&k}, Tr("子供が成人しました"), Tr("提案"));
     k.ideology = DrawAdultIdeology(k, row);
     GameUi::Get().RefreshWindows();
 }

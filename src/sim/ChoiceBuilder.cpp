@@ -7,7 +7,9 @@
 #include "sim/MiscCommands.h"
 #include "sim/PeopleCommands.h"
 #include "sim/Reports.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
+#include "world/LatinNames.h"
 
 namespace court {
 
@@ -98,7 +100,7 @@ ChoiceAction RelationBetween(Character* a, Character* b, bool deepen) {
 }
 
 std::string AboutHer(const std::string& body, const Character* lady) {
-    return lady ? body + "\n（お相手：" + lady->fullName + "）" : body;
+    return lady ? body + "\n" + TrF("（お相手：{name}）", {{"name", ShownFullName(*lady)}}) : body;
 }
 
 void AskFrom(const std::string& title, const std::string& body, std::vector<Character*> portraits,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sim/Choices.h"
+#include "platform/Translate.h"
 
 class Character;
 
@@ -97,10 +98,11 @@ void Ask(const std::string& title, const std::string& body, std::vector<Characte
 // body says whom it means, so the player need not guess from the portrait.
 std::string AboutHer(const std::string& body, const Character* lady);
 
-// A report of width type 1, titled "報告" unless another title is named,
+// A report of width type 1, titled "報告" (in the player's language) unless
+// another title is named,
 // then its message when there is one.
 void Tell(const std::string& body, std::vector<Character*> portraits, const std::string& message = "",
-          const std::string& title = "報告");
+          const std::string& title = Tr("報告"));
 
 // Hands commands to the incoming queue: they take effect on the next frame.
 void Register(Command command);

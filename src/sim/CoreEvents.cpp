@@ -7,16 +7,17 @@
 #include "sim/Reports.h"
 #include "sim/SaveGame.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/GameSetting.h"
 #include "world/WorldState.h"
 
 void StartEvent::fire() {
     Reports::Raise(2,
-                   "　元帥就任おめでとうございます。これからあなたは軍事技術を高め、戦術を改良し、妖精王国との関係にも"
+                   Tr("　元帥就任おめでとうございます。これからあなたは軍事技術を高め、戦術を改良し、妖精王国との関係にも"
                    "留意しながら、適材適所を徹底させねばなりません。あなたの任務の第一は、国を守ることです。歴史に名を残す、"
                    "輝かしい名声を得ることを期待しております。このゲームはとても複雑な作りになっていますので、出来るだけ"
-                   "ヘルプを読みながらプレイしてください。時間の進行と停止は、スペースキーで行います。");
-    EventMng::Get().AddMessage("元帥に就任しました");
+                   "ヘルプを読みながらプレイしてください。時間の進行と停止は、スペースキーで行います。"));
+    EventMng::Get().AddMessage(Tr("元帥に就任しました"));
     PostOwnRemoval();
 }
 

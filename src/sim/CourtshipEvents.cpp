@@ -5,9 +5,11 @@
 #include "sim/HouseholdTally.h"
 #include "sim/ChoiceBuilder.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
+#include "world/LatinNames.h"
 #include "world/RegionOrgan.h"
 #include "world/Ties.h"
 #include "world/WorldRecords.h"
@@ -29,53 +31,53 @@ int SignTowardsKing(const Character& x, const Character* king) {
 }
 
 void Party(Character* x) {
-    Ask("提案", AboutHer("近々祝宴が開かれます。親しい女性を招待してみてはいかがでしょうか。", x), {x}, "",
-        Answer("今は祝宴どころではない", Close, Influence(10)),
-        Answer("気に入ってもらえるといいが", Close, Relation(x, kFriendship), Friendly(x, 2)));
+    Ask(Tr("提案"), AboutHer(Tr("近々祝宴が開かれます。親しい女性を招待してみてはいかがでしょうか。"), x), {x}, "",
+        Answer(Tr("今は祝宴どころではない"), Close, Influence(10)),
+        Answer(Tr("気に入ってもらえるといいが"), Close, Relation(x, kFriendship), Friendly(x, 2)));
 }
 
 void StandingCheck(Character* x, Character* king) {
     if (LowStanding(*x)) {
-        Ask("提案", AboutHer("どうやらお気に入りの女性がおられるようですが･･･なにぶん、お相手の社会的地位が不足しております。"
-            "国王陛下も、国民も納得しないかもしれませんが･･･。", x), {x}, "", Answer("障害がある方が燃えるだろう？", Close, Friendly(x, 3), Relation(x, kTrust)),
-            Answer("元帥としての立場があるな･･･", Close, Relation(x, kFavour), Friendly(x, -2)));
+        Ask(Tr("提案"), AboutHer(Tr("どうやらお気に入りの女性がおられるようですが･･･なにぶん、お相手の社会的地位が不足しております。"
+            "国王陛下も、国民も納得しないかもしれませんが･･･。"), x), {x}, "", Answer(Tr("障害がある方が燃えるだろう？"), Close, Friendly(x, 3), Relation(x, kTrust)),
+            Answer(Tr("元帥としての立場があるな･･･"), Close, Relation(x, kFavour), Friendly(x, -2)));
     } else if (x->age > kMarriageableAge) {
-        Ask("提案", AboutHer("親しい女性ができたようではありますが、陛下は後継者の心配をしておられます。"
-            "もう少し若い娘を探してはどうなのかと･･･。", x), {x}, "", Answer("元帥を世襲する必要はない", Close, Friendly(x, 3), Friendly(king, -3), Relation(x, kTrust)),
-            Answer("王家の血筋は多い方がよいな", Close, Relation(x, kFavour), Friendly(x, -3)));
+        Ask(Tr("提案"), AboutHer(Tr("親しい女性ができたようではありますが、陛下は後継者の心配をしておられます。"
+            "もう少し若い娘を探してはどうなのかと･･･。"), x), {x}, "", Answer(Tr("元帥を世襲する必要はない"), Close, Friendly(x, 3), Friendly(king, -3), Relation(x, kTrust)),
+            Answer(Tr("王家の血筋は多い方がよいな"), Close, Relation(x, kFavour), Friendly(x, -3)));
     } else {
-        Ask("提案", AboutHer("おやおや、閣下も隅に置けませんな。今宵もあの女性と語らっておいででしたか？", x), {x}, "",
-            Answer("いや、彼女はただの友人だ", Close, Friendly(x, -1), Relation(x, kFavour)),
-            Answer("いや、なんだ、その･･･", Close, Relation(x, kTrust), Friendly(x, 3)));
+        Ask(Tr("提案"), AboutHer(Tr("おやおや、閣下も隅に置けませんな。今宵もあの女性と語らっておいででしたか？"), x), {x}, "",
+            Answer(Tr("いや、彼女はただの友人だ"), Close, Friendly(x, -1), Relation(x, kFavour)),
+            Answer(Tr("いや、なんだ、その･･･"), Close, Relation(x, kTrust), Friendly(x, 3)));
     }
 }
 
 void Verdict(Character* x, Character* king) {
     if (LowStanding(*x)) {
         if (x->RoleKind() == kRolePolitician || x->SubType() == kRankGeneral || x->PostOf() == kPostResearchDirector) {
-            Ask("提案", AboutHer("陛下は結婚には反対しておられます。閣下にはもっと地位の高い婦人が相応しかろうと。"
-                "どうしてもとなれば陛下はたいそうご立腹されると思われますが･･･。", x), {x}, "",
-                Answer("王といえども口出しすべきではない", Close, Friendly(x, 9), Friendly(king, -9), MarshalFame(-100),
+            Ask(Tr("提案"), AboutHer(Tr("陛下は結婚には反対しておられます。閣下にはもっと地位の高い婦人が相応しかろうと。"
+                "どうしてもとなれば陛下はたいそうご立腹されると思われますが･･･。"), x), {x}, "",
+                Answer(Tr("王といえども口出しすべきではない"), Close, Friendly(x, 9), Friendly(king, -9), MarshalFame(-100),
                        Marry(x)),
-                Answer("やむをえんな･･･", Close, Relation(x, kDislike), Friendly(x, -25), Friendly(king, 3)));
+                Answer(Tr("やむをえんな･･･"), Close, Relation(x, kDislike), Friendly(x, -25), Friendly(king, 3)));
         } else if (SignTowardsKing(*x, king) > 0) {
-            Ask("提案", AboutHer("陛下はお相手を気に入っておられるご様子ですが、国民は納得しないものと思われます。"
-                "どうしても結婚なさるとなれば名声に傷がつくことになりますが･･･。", x), {x}, "", Answer("だからどうした", Close, Friendly(x, 3), MarshalFame(-100), Marry(x)),
-                Answer("王家に生まれたのが悔やまれる", Close, Relation(x, kDislike), Friendly(x, -25)));
+            Ask(Tr("提案"), AboutHer(Tr("陛下はお相手を気に入っておられるご様子ですが、国民は納得しないものと思われます。"
+                "どうしても結婚なさるとなれば名声に傷がつくことになりますが･･･。"), x), {x}, "", Answer(Tr("だからどうした"), Close, Friendly(x, 3), MarshalFame(-100), Marry(x)),
+                Answer(Tr("王家に生まれたのが悔やまれる"), Close, Relation(x, kDislike), Friendly(x, -25)));
         } else {
-            Ask("提案", AboutHer("閣下･･･残念ですが陛下はこのご結婚は認めぬと仰せです。国民の視線も冷ややかでございます。"
-                "あきらめなさいませ･･･。", x), {x}, "", Answer("愛を捨てるより国を捨てよう", Close, Elope(x)),
-                Answer("･･･分かった･･･あきらめよう", Close, Relation(x, kDislike), Friendly(x, -25),
+            Ask(Tr("提案"), AboutHer(Tr("閣下･･･残念ですが陛下はこのご結婚は認めぬと仰せです。国民の視線も冷ややかでございます。"
+                "あきらめなさいませ･･･。"), x), {x}, "", Answer(Tr("愛を捨てるより国を捨てよう"), Close, Elope(x)),
+                Answer(Tr("･･･分かった･･･あきらめよう"), Close, Relation(x, kDislike), Friendly(x, -25),
                        Friendly(king, 3)));
         }
     } else if (x->age > kMarriageableAge) {
-        Ask("提案", AboutHer("閣下が見初められましたお相手ですが、陛下は年齢を気にしておられます。"
-            "閣下の後継者には恵まれるのだろうかと。結婚には否定的のようでございますが･･･。", x), {x}, "", Answer("兄上がたくさん作ればいい", Close, Friendly(x, 3), Friendly(king, -3), Marry(x)),
-            Answer("それも王族の務めか･･･", Close, Relation(x, kDislike), Friendly(x, -3), Friendly(king, 3)));
+        Ask(Tr("提案"), AboutHer(Tr("閣下が見初められましたお相手ですが、陛下は年齢を気にしておられます。"
+            "閣下の後継者には恵まれるのだろうかと。結婚には否定的のようでございますが･･･。"), x), {x}, "", Answer(Tr("兄上がたくさん作ればいい"), Close, Friendly(x, 3), Friendly(king, -3), Marry(x)),
+            Answer(Tr("それも王族の務めか･･･"), Close, Relation(x, kDislike), Friendly(x, -3), Friendly(king, 3)));
     } else {
-        Ask("提案", AboutHer("閣下もそろそろご結婚をなさる用意が出来たのではないでしょうか。国王陛下も期待しております。"
-            "なにとぞ前向きにご検討を･･･。", x), {x}, "", Answer("今は妻を迎えている場合ではない", Close, Friendly(x, -3), Relation(x, kDislike)),
-            Answer("祝宴の準備を頼む", Close, Friendly(x, 3), MarshalFame(12), Marry(x)));
+        Ask(Tr("提案"), AboutHer(Tr("閣下もそろそろご結婚をなさる用意が出来たのではないでしょうか。国王陛下も期待しております。"
+            "なにとぞ前向きにご検討を･･･。"), x), {x}, "", Answer(Tr("今は妻を迎えている場合ではない"), Close, Friendly(x, -3), Relation(x, kDislike)),
+            Answer(Tr("祝宴の準備を頼む"), Close, Friendly(x, 3), MarshalFame(12), Marry(x)));
     }
 }
 
@@ -128,7 +130,7 @@ void MarshalLoveEvent::fire() {
         case kTrust: Verdict(x, king); break;
         default: return;
     }
-    EventMng::Get().AddMessage("恋愛イベントが起きました");
+    EventMng::Get().AddMessage(Tr("恋愛イベントが起きました"));
 }
 
 void MarryEvent::fire() {
@@ -148,9 +150,9 @@ void MarryEvent::fire() {
         GameUi::Get().RefreshWindows();
     }
     ++CurrentHouseholdTally().marriages;
-    EventMng::Get().AddMessage("結婚しました");
+    EventMng::Get().AddMessage(Tr("結婚しました"));
 }
 
 void MarryEvent::describe(std::vector<DescribeLine>& lines) const {
-    if (bride) lines.push_back({bride->fullName + "と結婚します", NeutralColor()});
+    if (bride) lines.push_back({TrF("{name}と結婚します", {{"name", ShownFullName(*bride)}}), NeutralColor()});
 }

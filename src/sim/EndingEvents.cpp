@@ -1,7 +1,9 @@
 #include "sim/EndingEvents.h"
 
 #include "sim/Endings.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
+#include "world/LatinNames.h"
 
 void HappenCheckEndingEvent::fire() {
     // A game ends once; the check keeps its place among the standing events.
@@ -15,5 +17,5 @@ void ElopementEnding::fire() {
 }
 
 void ElopementEnding::describe(std::vector<DescribeLine>& lines) const {
-    if (partner) lines.push_back({partner->fullName + "と駆け落ちします", NeutralColor()});
+    if (partner) lines.push_back({TrF("{name}と駆け落ちします", {{"name", ShownFullName(*partner)}}), NeutralColor()});
 }

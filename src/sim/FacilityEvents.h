@@ -12,6 +12,7 @@ constexpr int kFacilityBeingBuilt = 1;
 constexpr int kFacilityWorking = 2;
 constexpr int kFacilityClosed = 3;
 
+// The texts are catalogue keys: whoever shows one looks it up with Tr.
 struct Facility {
     int FacilityState::*state;
     const char* foundedText;       // the report when founding starts
@@ -55,7 +56,8 @@ public:
     ActEstablishHugeTemple() : CompleteFacility(kHugeTemple) { Setup(kTypeId, 1080, 0); }
 };
 
-// What the player reads when a facility is founded or completed.
+// What the player reads when a facility is founded or completed (keys, as
+// above).
 extern const char* const kAcademyFoundedText;
 extern const char* const kAcademyCompletedText;
 extern const char* const kTempleFoundedText;

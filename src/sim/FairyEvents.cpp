@@ -8,6 +8,7 @@
 #include "sim/EventMng.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/WorldRecords.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // One cooperation the Fairy Kingdom offers and may withdraw, with all its
-// texts.
+// texts: keys, looked up as the pop-ups are raised.
 struct Cooperation {
     int action;
     int lowerThreshold;  // below it a withdrawal comes as a plain notice
@@ -46,54 +47,54 @@ struct Cooperation {
 
 const Cooperation kTrade{
     kFairyTrade, 35,
-    "妖精王から経済交流の提案があったようなのですが、即座に拒否の回答をなされたようです。", 2, "経済交流を拒絶しました",
+    TrNoop("妖精王から経済交流の提案があったようなのですが、即座に拒否の回答をなされたようです。"), 2, TrNoop("経済交流を拒絶しました"),
     true,
-    "妖精王国から御使者です。妖精王は人間との共存を望み、両者のさらなる発展のための第一歩として経済交流を提案しています。"
-    "陛下がこれについての意見を求めております。",
-    "妖精達は何かとうるさいものです", 1, "願ってもない申し出です", "経済交流が提案されました",
-    "妖精王国から緊急の通告です･･･以後の経済交流は打ち切りとするとのことです。", "経済交流が解消されました",
-    "妖精王国から急使でございます。妖精王は人間に対して不信を深めておられるご様子。宰相を罷免しないのなら経済交流を打ち切る"
-    "とのことです。陛下は判断を迷われております。",
-    "国政には口出しさせない", 1,
-    "妖精王国から使者が参ったそうです。絶滅主義に偏った状況を改善しないならば経済交流は打ち切ると。陛下と宰相はただちに使者"
-    "を追い払い、妖精王国との経済交流の解消を宣言されました。",
-    "妖精王国から急使でございます。人間達は争いを好みすぎると。人民の好戦性を低下させないならば、これ以上の経済交流は出来"
-    "かねる、とのことです。陛下は閣下に助言を求めています。",
-    "非戦主義をのさばらせるのは･･･", 1, "妖精王国との関係は重要です", "非戦主義の保護を要求されました"};
+    TrNoop("妖精王国から御使者です。妖精王は人間との共存を望み、両者のさらなる発展のための第一歩として経済交流を提案しています。"
+    "陛下がこれについての意見を求めております。"),
+    TrNoop("妖精達は何かとうるさいものです"), 1, TrNoop("願ってもない申し出です"), TrNoop("経済交流が提案されました"),
+    TrNoop("妖精王国から緊急の通告です･･･以後の経済交流は打ち切りとするとのことです。"), TrNoop("経済交流が解消されました"),
+    TrNoop("妖精王国から急使でございます。妖精王は人間に対して不信を深めておられるご様子。宰相を罷免しないのなら経済交流を打ち切る"
+    "とのことです。陛下は判断を迷われております。"),
+    TrNoop("国政には口出しさせない"), 1,
+    TrNoop("妖精王国から使者が参ったそうです。絶滅主義に偏った状況を改善しないならば経済交流は打ち切ると。陛下と宰相はただちに使者"
+    "を追い払い、妖精王国との経済交流の解消を宣言されました。"),
+    TrNoop("妖精王国から急使でございます。人間達は争いを好みすぎると。人民の好戦性を低下させないならば、これ以上の経済交流は出来"
+    "かねる、とのことです。陛下は閣下に助言を求めています。"),
+    TrNoop("非戦主義をのさばらせるのは･･･"), 1, TrNoop("妖精王国との関係は重要です"), TrNoop("非戦主義の保護を要求されました")};
 
 const Cooperation kBattleSupport{
     kFairyBattleSupport, 50,
-    "妖精王国から戦闘の支援が提案されたのですが、陛下と宰相が共に異種族嫌いなために追い返してしまったようです･･･。", 3,
-    "戦闘支援を拒絶しました",
+    TrNoop("妖精王国から戦闘の支援が提案されたのですが、陛下と宰相が共に異種族嫌いなために追い返してしまったようです･･･。"), 3,
+    TrNoop("戦闘支援を拒絶しました"),
     false,
-    "妖精王国から魅力的な申し出がありました。我が国の軍事行動の支援をしてもよいとのことです。補給や偵察などの分野で協力"
-    "していただければ、前線部隊は非常に助かりましょう。",
-    "異種族に依存すべきではない", 1, "それは助かる", "戦闘支援が提案されました",
-    "妖精王国から緊急の通告です･･･これ以上貴国の軍事行動を助けることは出来ない･･･とのことです。", "戦闘支援が解消されました",
-    "妖精王国からの要請です。これ以上の軍事的協力を望むならば、危険な宰相を罷免すべしとのことです。",
-    "国政には口出しさせない", 3,
-    "陛下と宰相が妖精王国の使者を追い返しました。絶滅主義を危惧した妖精王からの政治的要請に腹を立てたようです。もはや妖精"
-    "王国の軍事支援には期待出来ません。",
-    "妖精王国から急使です。人間部隊の好戦性は目に余る、もう少し戦場での作法を弁えさせろとのことです。さもなくば、これ以上"
-    "軍事協力は出来ないそうで･･･。",
-    "戦場に作法も何もない", 1, "ただちに教育しよう", "好戦性低下を要求されました"};
+    TrNoop("妖精王国から魅力的な申し出がありました。我が国の軍事行動の支援をしてもよいとのことです。補給や偵察などの分野で協力"
+    "していただければ、前線部隊は非常に助かりましょう。"),
+    TrNoop("異種族に依存すべきではない"), 1, TrNoop("それは助かる"), TrNoop("戦闘支援が提案されました"),
+    TrNoop("妖精王国から緊急の通告です･･･これ以上貴国の軍事行動を助けることは出来ない･･･とのことです。"), TrNoop("戦闘支援が解消されました"),
+    TrNoop("妖精王国からの要請です。これ以上の軍事的協力を望むならば、危険な宰相を罷免すべしとのことです。"),
+    TrNoop("国政には口出しさせない"), 3,
+    TrNoop("陛下と宰相が妖精王国の使者を追い返しました。絶滅主義を危惧した妖精王からの政治的要請に腹を立てたようです。もはや妖精"
+    "王国の軍事支援には期待出来ません。"),
+    TrNoop("妖精王国から急使です。人間部隊の好戦性は目に余る、もう少し戦場での作法を弁えさせろとのことです。さもなくば、これ以上"
+    "軍事協力は出来ないそうで･･･。"),
+    TrNoop("戦場に作法も何もない"), 1, TrNoop("ただちに教育しよう"), TrNoop("好戦性低下を要求されました")};
 
 const Cooperation kDisruption{
     kFairyDisruption, 65,
-    "妖精王国から魔王国内部での攪乱活動が申し出られましたが、陛下と宰相が共に異種族嫌いなために追い返してしまったようです･･･。",
-    3, "魔王国攪乱を拒絶しました",
+    TrNoop("妖精王国から魔王国内部での攪乱活動が申し出られましたが、陛下と宰相が共に異種族嫌いなために追い返してしまったようです･･･。"),
+    3, TrNoop("魔王国攪乱を拒絶しました"),
     false,
-    "妖精王は非常に友好的です。人間と共に本格的に魔族を弱体化させてもよいと仰せです。魔王国内部の反魔王勢力の活動を支援し、"
-    "内部の攪乱を申し出ております。しかし、こちらも十分な後方支援をしなければなりません。陛下にはなんと進言いたしましょうや。",
-    "妖精族は信用できません", 3, "魔王国の統一は危険です", "魔王国攪乱が提案されました",
-    "妖精王国は魔王国内部での攪乱活動を中止したようです。", "魔王国攪乱が解消されました",
-    "妖精王国は宰相が危険人物であると指摘しています。そのような人物が重職に就いている状態では、これ以上の作戦協力は出来ないと"
-    "のことです。陛下は判断を迷っておられますが。",
-    "任命権は陛下にあります", 3,
-    "陛下と宰相が妖精王国からの要求を拒み、魔王国内部での攪乱活動は中止されました。",
-    "妖精王から新たな要求です。今後も友好関係を継続するに当たって、もう少し好戦的意識を改善してもらいたい、とのことです。"
-    "陛下が意見をお求めですが。",
-    "非戦主義など不要です", 3, "受け入れる他はないでしょう", "好戦性低下を要求されました"};
+    TrNoop("妖精王は非常に友好的です。人間と共に本格的に魔族を弱体化させてもよいと仰せです。魔王国内部の反魔王勢力の活動を支援し、"
+    "内部の攪乱を申し出ております。しかし、こちらも十分な後方支援をしなければなりません。陛下にはなんと進言いたしましょうや。"),
+    TrNoop("妖精族は信用できません"), 3, TrNoop("魔王国の統一は危険です"), TrNoop("魔王国攪乱が提案されました"),
+    TrNoop("妖精王国は魔王国内部での攪乱活動を中止したようです。"), TrNoop("魔王国攪乱が解消されました"),
+    TrNoop("妖精王国は宰相が危険人物であると指摘しています。そのような人物が重職に就いている状態では、これ以上の作戦協力は出来ないと"
+    "のことです。陛下は判断を迷っておられますが。"),
+    TrNoop("任命権は陛下にあります"), 3,
+    TrNoop("陛下と宰相が妖精王国からの要求を拒み、魔王国内部での攪乱活動は中止されました。"),
+    TrNoop("妖精王から新たな要求です。今後も友好関係を継続するに当たって、もう少し好戦的意識を改善してもらいたい、とのことです。"
+    "陛下が意見をお求めですが。"),
+    TrNoop("非戦主義など不要です"), 3, TrNoop("受け入れる他はないでしょう"), TrNoop("好戦性低下を要求されました")};
 
 struct Hostility {
     int flag;
@@ -103,13 +104,13 @@ struct Hostility {
 
 const Hostility kObstruction{
     kFairyObstruction,
-    "諜報部がつかみました情報によると、妖精王国が魔王国の軍事活動に協力を始めたそうです。これは由々しき事態ですぞ。",
-    "諜報部からの報告によれば、妖精王国が魔族の軍事支援を打ち切ったとのことです。"};
+    TrNoop("諜報部がつかみました情報によると、妖精王国が魔王国の軍事活動に協力を始めたそうです。これは由々しき事態ですぞ。"),
+    TrNoop("諜報部からの報告によれば、妖精王国が魔族の軍事支援を打ち切ったとのことです。")};
 
 const Hostility kUnification{
     kFairyUnification,
-    "諜報部がつかみました情報によると、妖精王国が魔王国の統一に協力しているようです。そこまで妖精王国との関係がこじれていますとは･･･。",
-    "諜報部からの報告によれば、妖精王は魔王国の統一支援から手を引いたようです。"};
+    TrNoop("諜報部がつかみました情報によると、妖精王国が魔王国の統一に協力しているようです。そこまで妖精王国との関係がこじれていますとは･･･。"),
+    TrNoop("諜報部からの報告によれば、妖精王は魔王国の統一支援から手を引いたようです。")};
 
 // ---- the commands the answers carry ----------------------------------------------
 
@@ -139,7 +140,7 @@ ChoiceAction Close() { return {ChoiceAction::kClose, nullptr}; }
 
 ChoiceOption Option(const char* label) {
     ChoiceOption option;
-    option.label = label;
+    option.label = Tr(label);
     return option;
 }
 
@@ -162,25 +163,25 @@ Court TheCourt() {
 
 void Report(const char* body, std::vector<Character*> portraits, const char* message) {
     ReportRequest request;
-    request.title = "報告";
-    request.body = body;
+    request.title = Tr("報告");
+    request.body = Tr(body);
     request.widthType = 1;
     request.portraits = std::move(portraits);
     Reports::Raise(request);
-    EventMng::Get().AddMessage(message);
+    EventMng::Get().AddMessage(Tr(message));
 }
 
 void Choose(const char* title, const char* body, std::vector<Character*> portraits, ChoiceOption first,
             ChoiceOption second, const char* message) {
     auto request = std::make_unique<ChoiceRequest>();
-    request->title = title;
-    request->body = body;
+    request->title = Tr(title);
+    request->body = Tr(body);
     request->widthType = 1;
     request->portraits = std::move(portraits);
     request->options.push_back(std::move(first));
     request->options.push_back(std::move(second));
     Choices::Raise(std::move(request));
-    EventMng::Get().AddMessage(message);
+    EventMng::Get().AddMessage(Tr(message));
 }
 
 bool AnyFlag(std::initializer_list<int> flags) {
@@ -208,7 +209,7 @@ void Offer(const Cooperation& c) {
     accept.actions.push_back(Close());
     std::vector<Character*> portraits = c.kingInOffer ? std::vector<Character*>{court.king, court.fairyKing}
                                                       : std::vector<Character*>{court.fairyKing};
-    Choose("提案", c.offer, std::move(portraits), std::move(decline), std::move(accept), c.offerMessage);
+    Choose(TrNoop("提案"), c.offer, std::move(portraits), std::move(decline), std::move(accept), c.offerMessage);
 }
 
 void Withdraw(const Cooperation& c, int sentiment) {
@@ -226,14 +227,14 @@ void Withdraw(const Cooperation& c, int sentiment) {
         refuse.actions.push_back(Register(FairyAction(c.action, false)));
         refuse.actions.push_back(Register(Fairy(-c.dismissalPenalty)));
         refuse.actions.push_back(Close());
-        ChoiceOption dismiss = Option("宰相には申し訳ないが･･･");
+        ChoiceOption dismiss = Option(TrNoop("宰相には申し訳ないが･･･"));
         dismiss.actions.push_back(Register(ForPerson(DismissAppointment::kTypeId, court.minister, 0)));
         dismiss.actions.push_back(Register(ForPerson(ChangeFriendly::kTypeId, court.minister, -3)));
         dismiss.actions.push_back(Register(Fairy(3)));
         dismiss.actions.push_back(Close());
         dismiss.actions.push_back(Register(MakeEvent(WindowRefleshEvent::kTypeId)));
-        Choose("要求", c.dismissal, {court.minister, court.fairyKing}, std::move(refuse), std::move(dismiss),
-               "宰相罷免を要求されました");
+        Choose(TrNoop("要求"), c.dismissal, {court.minister, court.fairyKing}, std::move(refuse), std::move(dismiss),
+               TrNoop("宰相罷免を要求されました"));
         return;
     }
     if (court.Exterminationist()) {
@@ -252,18 +253,18 @@ void Withdraw(const Cooperation& c, int sentiment) {
     accept.actions.push_back(Register(ForPerson(ChangeFriendlyNotThinking::kTypeId, court.fairyKing, -1)));
     accept.actions.push_back(Register(Fairy(3)));
     accept.actions.push_back(Close());
-    Choose("要求", c.pacifism, {court.king, court.fairyKing}, std::move(refuse), std::move(accept), c.pacifismMessage);
+    Choose(TrNoop("要求"), c.pacifism, {court.king, court.fairyKing}, std::move(refuse), std::move(accept), c.pacifismMessage);
 }
 
 void TakeUp(const Hostility& h) {
     if (AnyFlag({kFairyTrade, kFairyBattleSupport, kFairyDisruption, kFairyTreaty})) return;
     FairyKingdomState::Get().flags[static_cast<size_t>(h.flag)] = true;
-    Report(h.takenUp, {}, "妖精王国が敵対しました");
+    Report(h.takenUp, {}, TrNoop("妖精王国が敵対しました"));
 }
 
 void End(const Hostility& h) {
     FairyKingdomState::Get().flags[static_cast<size_t>(h.flag)] = false;
-    Report(h.ended, {}, "妖精王が魔族支援を打ち切りました");
+    Report(h.ended, {}, TrNoop("妖精王が魔族支援を打ち切りました"));
 }
 
 }  // namespace

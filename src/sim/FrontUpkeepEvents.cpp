@@ -13,11 +13,13 @@
 #include "sim/EventMng.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/BinaryFile.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/DevilKingdomState.h"
+#include "world/LatinNames.h"
 #include "world/GameSetting.h"
 #include "world/RegionOrgan.h"
 #include "world/Regiment.h"
@@ -300,18 +302,22 @@ void ReplaceRegiment::fire() {
         // The doctrines work only at the front: at rest a regiment shows its
         // bare row again, the values a load gives it back.
         if (toRear == kRegimentRear) regiment->ApplySpecRow(regiment->specIndex);
-        const std::string place = LocationName(regiment);
-        Reports::Raise(0, place + "の" + regiment->name + "が" +
-                              (toRear == kRegimentRear ? "後方に下がりました。" : "前線に移動しました。"));
-        EventMng::Get().AddMessage(place + "の連隊が移動しました");
+        const std::initializer_list<TrArg> moved = {{"place", Tr(LocationName(regiment))},
+                                                    {"regiment", Tr(regiment->name)}};
+        Reports::Raise(0, toRear == kRegimentRear ? TrF("{place}の{regiment}が後方に下がりました。", moved)
+                                                  : TrF("{place}の{regiment}が前線に移動しました。", moved));
+        EventMng::Get().AddMessage(TrF("{place}の連隊が移動しました", moved));
     }
     PostOwnRemoval();
 }
 
 void ReplaceRegiment::describe(std::vector<DescribeLine>& lines) const {
     if (!regiment) return;
-    const char* where = regiment->rear == kRegimentFront ? "後方へ" : regiment->rear == kRegimentRear ? "前線へ" : "";
-    lines.push_back({regiment->name + "が" + where + "移動します", NeutralColor()});
+    const std::initializer_list<TrArg> moving = {{"regiment", Tr(regiment->name)}};
+    lines.push_back({regiment->rear == kRegimentFront  ? TrF("{regiment}が後方へ移動します", moving)
+                     : regiment->rear == kRegimentRear ? TrF("{regiment}が前線へ移動します", moving)
+                                                       : TrF("{regiment}が移動します", moving),
+                     NeutralColor()});
 }
 
 void ReplaceRegiment::moreFields(FieldVisitor& v) {
@@ -347,7 +353,7 @@ void AreaStanceOrder::fire() {
 
 void AreaStanceOrder::describe(std::vector<DescribeLine>& lines) const {
     lines.push_back(
-        {stance_ == kStanceAttack ? "方面軍に積極的な攻撃を命じます" : "方面軍に防御優先を命じます", NeutralColor()});
+        {stance_ == kStanceAttack ? Tr("方面軍に積極的な攻撃を命じます") : Tr("方面軍に防御優先を命じます"), NeutralColor()});
 }
 
 // The file holds the area's save index; the dump shows its region id.
@@ -387,7 +393,7 @@ void ForceReplaceOfficer::fire() {
                 ExchangeOfficers(*x, *r1, *s, *r2);
                 if (!wasAllowed) {
                     s->role->SetTransferAllowed(true);
-                    EventMng::Get().AddMessage("士官の移動禁止を解除しました");
+                    EventMng::Get().AddMessage(Tr("士官の移動禁止を解除しました"));
                 }
             }
         }
@@ -396,7 +402,8 @@ void ForceReplaceOfficer::fire() {
 }
 
 void ForceReplaceOfficer::describe(std::vector<DescribeLine>& lines) const {
-    if (officer) lines.push_back({officer->fullName + "を別な連隊の士官と交代させます", NeutralColor()});
+    if (officer)
+        lines.push_back({TrF("{name}を別な連隊の士官と交代させます", {{"name", ShownFullName(*officer)}}), NeutralColor()});
 }
 
 // The officer is picked again when the command fires; only the dump shows him.

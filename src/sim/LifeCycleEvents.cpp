@@ -10,9 +10,11 @@
 #include "sim/HouseholdTally.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"
 #include "world/CharacterMng.h"
+#include "world/LatinNames.h"
 #include "world/NewWorld.h"
 #include "world/Regiment.h"
 #include "world/Ties.h"
@@ -78,13 +80,16 @@ std::string WoundPlace(const Character& c) {
 
 // What the intelligence service learns when someone's health changes, and
 // the report when the person is known.
-void ConditionReport(Character& x, const std::string& place, const char* suffix, const char* message) {
+// `text` is the key of a sentence naming the place by `placeName` and the
+// person by {title}.
+void ConditionReport(Character& x, const char* placeName, const std::string& place, const char* text,
+                     const char* message) {
     if (!IntelligenceCheck()) return;
     x.AddKnowledge(1, 3);
     x.AddKnowledge(4, 5);
     if (!x.IsKnown(0)) return;
-    Report(place + "の" + x.Title() + suffix, {&x});
-    EventMng::Get().AddMessage(message);
+    Report(TrF(text, {{placeName, Tr(place)}, {"title", Tr(x.Title())}}), {&x});
+    EventMng::Get().AddMessage(Tr(message));
 }
 
 // Overwork, illness and a grave wound run one course: the onset (from a
@@ -95,6 +100,7 @@ struct Condition {
     bool spareRobust;  // the robust never fall into it
     int cureRange, cureStaminaRange;
     std::string (*place)(const Character&);
+    const char* placeName;  // the placeholder the texts name the place by
     const char* onsetText;
     const char* onsetMessage;
     const char* cureText;
@@ -103,17 +109,17 @@ struct Condition {
 
 std::string HomePlace(const Character& c) { return c.RegionName(); }
 
-const Condition kOverworkCourse{kTraitOverwork, true, 1000, 100, &HomePlace,
-                                "が過労になりました。", "人物が過労になりました",
-                                "の過労が回復しました。", "人物の過労が回復しました"};
-const Condition kIllnessCourse{kTraitIllness, true, 10000, 1000, &HomePlace,
-                               "が病気になりました。", "人物が病気になりました",
-                               "の病気が快復しました。", "人物の病気が快復しました"};
+const Condition kOverworkCourse{kTraitOverwork, true, 1000, 100, &HomePlace, "region",
+                                TrNoop("{region}の{title}が過労になりました。"), TrNoop("人物が過労になりました"),
+                                TrNoop("{region}の{title}の過労が回復しました。"), TrNoop("人物の過労が回復しました")};
+const Condition kIllnessCourse{kTraitIllness, true, 10000, 1000, &HomePlace, "region",
+                               TrNoop("{region}の{title}が病気になりました。"), TrNoop("人物が病気になりました"),
+                               TrNoop("{region}の{title}の病気が快復しました。"), TrNoop("人物の病気が快復しました")};
 // Anyone can be wounded; an officer who died or retired before the news
 // arrived is not.
-const Condition kWoundCourse{kTraitGraveWound, false, 1000, 100, &WoundPlace,
-                             "が重傷を負いました。", "士官が負傷しました",
-                             "が怪我が癒えました。", "士官の怪我が癒えました"};
+const Condition kWoundCourse{kTraitGraveWound, false, 1000, 100, &WoundPlace, "place",
+                             TrNoop("{place}の{title}が重傷を負いました。"), TrNoop("士官が負傷しました"),
+                             TrNoop("{place}の{title}が怪我が癒えました。"), TrNoop("士官の怪我が癒えました")};
 
 // The yearly roll: everyone not yet in the condition (and not robust) may
 // fall into it on a day of the coming year.
@@ -129,14 +135,14 @@ void RollYear(const Condition& course, Chance&& chance) {
 template <class Cure>
 void FallInto(Character* x, const Condition& course) {
     if (!x || (course.spareRobust && x->HasTrait(kTraitRobust)) || LeftPlay(*x)) return;
-    ConditionReport(*x, course.place(*x), course.onsetText, course.onsetMessage);
+    ConditionReport(*x, course.placeName, course.place(*x), course.onsetText, course.onsetMessage);
     x->SetTrait(course.trait);
     AddFor<Cure>(*x, CurePeriod(*x, course.cureRange, course.cureStaminaRange));
 }
 
 void RecoverFrom(Character* x, const Condition& course) {
     if (!x || !x->HasTrait(course.trait) || LeftPlay(*x)) return;
-    ConditionReport(*x, course.place(*x), course.cureText, course.cureMessage);
+    ConditionReport(*x, course.placeName, course.place(*x), course.cureText, course.cureMessage);
     x->ClearTrait(course.trait);
 }
 
@@ -218,10 +224,10 @@ void CharacterDeadEvent::fire() {
     // still die (or retire once more) this way.
     if (x->HasTrait(kTraitRetired) && !MarshalState::Get().IsSpouse(x)) return;
 
-    const std::string outcome = unwell ? "が死亡しました" : "が引退しました";
     if (IntelligenceCheck() || x->IsKnown(0)) {
-        Report(x->RegionName() + "の" + x->Title() + outcome + "。", {x});
-        EventMng::Get().AddMessage(x->Title() + outcome);
+        const std::initializer_list<TrArg> who = {{"region", Tr(x->RegionName())}, {"title", Tr(x->Title())}};
+        Report(unwell ? TrF("{region}の{title}が死亡しました。", who) : TrF("{region}の{title}が引退しました。", who), {x});
+        EventMng::Get().AddMessage(unwell ? TrF("{title}が死亡しました", who) : TrF("{title}が引退しました", who));
     }
     x->SetTrait(unwell ? kTraitDead : kTraitRetired);
     x->RemoveFromPlay();
@@ -294,11 +300,14 @@ void CreateMarshalChild::fire() {
     Character* child = CreateMarshalChildCharacter(*s);
     if (!child) return;
     ++CurrentHouseholdTally().children;
-    Report(std::string("閣下！　奥方様がご出産なされたようですぞ！　元気な") +
-               (child->sex == kSexMale ? "男の子で" : "女の子で") + child->givenName +
-               "と名づけられました。健やかに育ってほしいものですな。",
+    const std::initializer_list<TrArg> named = {{"name", ShownGivenName(*child)}};
+    Report(child->sex == kSexMale
+               ? TrF("閣下！　奥方様がご出産なされたようですぞ！　元気な男の子で{name}と名づけられました。"
+                     "健やかに育ってほしいものですな。", named)
+               : TrF("閣下！　奥方様がご出産なされたようですぞ！　元気な女の子で{name}と名づけられました。"
+                     "健やかに育ってほしいものですな。", named),
            {child, s});
-    EventMng::Get().AddMessage("元帥に子供が誕生しました");
+    EventMng::Get().AddMessage(Tr("元帥に子供が誕生しました"));
     GameUi::Get().RefreshWindows();
 }
 

@@ -16,9 +16,11 @@
 #include "sim/PostCommands.h"
 #include "sim/RegimentCommands.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
+#include "world/LatinNames.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
 #include "world/Ties.h"
@@ -72,8 +74,10 @@ using namespace proposals;
 
 namespace {
 
-constexpr const char* kSuggestion = "提案";
-constexpr const char* kDemand = "要求";
+constexpr const char* kSuggestion = TrNoop("提案");
+constexpr const char* kDemand = TrNoop("要求");
+
+TrArg RegionArg(const RegionOrgan& area) { return {"region", Tr(area.Name())}; }
 
 int Idle(const RegionOrgan& area, int rear) {
     int n = 0;
@@ -94,22 +98,23 @@ std::unique_ptr<Event> StanceOrder(RegionOrgan& area, bool offensive) {
 
 // The front commander proposes the stance; the area commander judges.
 void FrontCommanderProposes(RegionOrgan& area, Character& f, Character& a, int scoreA, bool offensive) {
-    std::string body = area.Name() + (offensive ? "の前線司令官が、攻勢を取るべきであると提案しています。"
-                                                : "の前線司令官が、防御を優先するべきであると提案しています。");
+    std::string body = offensive ? TrF("{region}の前線司令官が、攻勢を取るべきであると提案しています。", {RegionArg(area)})
+                                 : TrF("{region}の前線司令官が、防御を優先するべきであると提案しています。",
+                                       {RegionArg(area)});
     std::vector<Character*> portraits{&f};
     f.AddKnowledge(3, 1);
     f.AddKnowledge(2, 1);
     const int opinion = Opinion(a, f, scoreA, true);
-    ChoiceOption keep = Answer("命令を変更しない", CF(&f, -2));
-    ChoiceOption order = Answer(offensive ? "攻勢を命じる" : "防勢を命じる", Order(StanceOrder(area, offensive)),
+    ChoiceOption keep = Answer(Tr("命令を変更しない"), CF(&f, -2));
+    ChoiceOption order = Answer(offensive ? Tr("攻勢を命じる") : Tr("防勢を命じる"), Order(StanceOrder(area, offensive)),
                                 CF(&f, 1));
     if (opinion < -2) {
-        body += "しかし、方面司令官はそれに反対しています。";
+        body += Tr("しかし、方面司令官はそれに反対しています。");
         portraits.push_back(&a);
         keep.actions.push_back(CF(&a, 1));
         order.actions.push_back(CF(&a, -1));
     } else if (opinion > 2) {
-        body += "方面司令官も提案に賛成しています。";
+        body += Tr("方面司令官も提案に賛成しています。");
         portraits.push_back(&a);
         keep.actions.push_back(CF(&a, -1));
         order.actions.push_back(CF(&a, 1));
@@ -117,33 +122,33 @@ void FrontCommanderProposes(RegionOrgan& area, Character& f, Character& a, int s
     }
     keep.actions.push_back(Close);
     order.actions.push_back(Close);
-    Ask(kSuggestion, body, portraits, offensive ? "攻勢が提案されました" : "防勢が提案されました", std::move(keep),
+    Ask(Tr(kSuggestion), body, portraits, offensive ? Tr("攻勢が提案されました") : Tr("防勢が提案されました"), std::move(keep),
         std::move(order));
 }
 
 // The area commander asks leave to change the front commander's orders;
 // the front commander judges.
 void AreaCommanderAsks(RegionOrgan& area, Character& f, Character& a, int scoreF, bool offensive) {
-    std::string body = area.Name() + (offensive ? "の方面司令官が、攻勢指示の許可を求めています。"
-                                                : "の方面司令官が、防勢指示の許可を求めています。");
+    std::string body = offensive ? TrF("{region}の方面司令官が、攻勢指示の許可を求めています。", {RegionArg(area)})
+                                 : TrF("{region}の方面司令官が、防勢指示の許可を求めています。", {RegionArg(area)});
     std::vector<Character*> portraits{&a};
     a.AddKnowledge(3, 1);
     a.AddKnowledge(2, 1);
     const int opinion = Opinion(f, a, scoreF, false);
-    ChoiceOption refuse = Answer("命令変更を許可しない", CF(&a, -1));
-    ChoiceOption allow = Answer("前線司令官への命令を許可する", Order(StanceOrder(area, offensive)), CF(&a, 1));
+    ChoiceOption refuse = Answer(Tr("命令変更を許可しない"), CF(&a, -1));
+    ChoiceOption allow = Answer(Tr("前線司令官への命令を許可する"), Order(StanceOrder(area, offensive)), CF(&a, 1));
     if (opinion < -2) {
-        body += "しかし、前線司令官は命令変更に抗議するつもりです。";
+        body += Tr("しかし、前線司令官は命令変更に抗議するつもりです。");
         portraits.push_back(&f);
         refuse.actions.push_back(CF(&f, 1));
         allow.actions.push_back(CF(&f, -3));
         f.AddKnowledge(2, 1);
     } else {
-        body += "前線司令官は命令変更を受け入れる用意があります。";
+        body += Tr("前線司令官は命令変更を受け入れる用意があります。");
     }
     refuse.actions.push_back(Close);
     allow.actions.push_back(Close);
-    Ask(kSuggestion, body, portraits, offensive ? "攻勢が提案されました" : "防勢が提案されました", std::move(refuse),
+    Ask(Tr(kSuggestion), body, portraits, offensive ? Tr("攻勢が提案されました") : Tr("防勢が提案されました"), std::move(refuse),
         std::move(allow));
 }
 
@@ -209,9 +214,10 @@ void DoctrineChangeCheck() {
         change->setArea(area);
         a->AddKnowledge(3, 3);
         a->AddKnowledge(2, 1);
-        Ask(kSuggestion, area->Name() + "の方面司令官が、戦術を変更するべきであると提案しています。", {a},
-            "戦術変更が提案されました", Answer("戦術を変更しない", CF(a, -2), Close),
-            Answer("戦術変更を命じる", Order(std::move(change)), CF(a, 1), Close));
+        Ask(Tr(kSuggestion), TrF("{region}の方面司令官が、戦術を変更するべきであると提案しています。", {RegionArg(*area)}),
+            {a},
+            Tr("戦術変更が提案されました"), Answer(Tr("戦術を変更しない"), CF(a, -2), Close),
+            Answer(Tr("戦術変更を命じる"), Order(std::move(change)), CF(a, 1), Close));
     }
 }
 
@@ -284,17 +290,19 @@ void NewRegimentCheck() {
         a->AddKnowledge(3, 1);
         a->AddKnowledge(1, 1);
         a->AddKnowledge(2, 1);
-        Ask(kSuggestion, area->Name() + "の方面司令官が、新しい連隊を編成するべきであると提案しています。", {a},
-            "連隊編成が提案されました", Answer("連隊を編成しない", CF(a, -1), Close),
-            Answer("連隊の編成を命じる", Order(std::move(form)), Order(std::move(pay)), CF(a, 1), Close));
+        Ask(Tr(kSuggestion),
+            TrF("{region}の方面司令官が、新しい連隊を編成するべきであると提案しています。", {RegionArg(*area)}), {a},
+            Tr("連隊編成が提案されました"), Answer(Tr("連隊を編成しない"), CF(a, -1), Close),
+            Answer(Tr("連隊の編成を命じる"), Order(std::move(form)), Order(std::move(pay)), CF(a, 1), Close));
     }
 }
 
-void MovementProposal(RegionOrgan& area, Character& f, const std::string& body, const char* keepLabel, int keepFriendly,
+// `body` is the key of a sentence naming the area as {region}.
+void MovementProposal(RegionOrgan& area, Character& f, const char* body, const char* keepLabel, int keepFriendly,
                       const char* orderLabel, std::unique_ptr<Event> order, const char* message) {
     f.AddKnowledge(3, 1);
     f.AddKnowledge(2, 1);
-    Ask(kSuggestion, area.Name() + body, {&f}, message, Answer(keepLabel, CF(&f, keepFriendly), Close),
+    Ask(Tr(kSuggestion), TrF(body, {RegionArg(area)}), {&f}, message, Answer(keepLabel, CF(&f, keepFriendly), Close),
         Answer(orderLabel, Order(std::move(order)), CF(&f, 1), Close));
 }
 
@@ -320,15 +328,19 @@ void RegimentMovementCheck() {
             if (platform::Draw(5) == 0 && lossRear / j < 300) {
                 auto order = std::make_unique<AllRegimentAdvance>();
                 order->setArea(area);
-                MovementProposal(*area, *f, "の前線司令官が、各部隊の準備は整ったと報告しています。全軍出動の許可を求めておりますが。",
-                                 "まだその時ではない", -2, "進軍命令を出す", std::move(order), "");
+                MovementProposal(*area, *f,
+                                 TrNoop("{region}の前線司令官が、各部隊の準備は整ったと報告しています。"
+                                        "全軍出動の許可を求めておりますが。"),
+                                 Tr("まだその時ではない"), -2, Tr("進軍命令を出す"), std::move(order), "");
             }
         } else if (i >= 2) {
             if (t < lossFront / i) {
                 auto order = std::make_unique<AllRegimentDefence>();
                 order->setArea(area);
-                MovementProposal(*area, *f, "の前線司令官が、全軍退却の許可を求めています。これ以上戦線を支えることは出来ないとの報告です。",
-                                 "領土を死守すべし", -3, "退却を許可する", std::move(order), "");
+                MovementProposal(*area, *f,
+                                 TrNoop("{region}の前線司令官が、全軍退却の許可を求めています。"
+                                        "これ以上戦線を支えることは出来ないとの報告です。"),
+                                 Tr("領土を死守すべし"), -3, Tr("退却を許可する"), std::move(order), "");
             }
         } else {
             for (const auto& r : area->regiments) {
@@ -337,15 +349,16 @@ void RegimentMovementCheck() {
                 const char* body = nullptr;
                 const char* message = "";
                 if (rested) {
-                    if (platform::Draw(3) == 0) body = "の前線司令官が、連隊を前線に配備するべきであると提案しています。";
+                    if (platform::Draw(3) == 0)
+                        body = TrNoop("{region}の前線司令官が、連隊を前線に配備するべきであると提案しています。");
                 } else if (r->rear == kRegimentFront && r->loss > t) {
-                    body = "の前線司令官が、連隊を後方に下げるべきであると提案しています。";
-                    message = "連隊の移動が提案されました";
+                    body = TrNoop("{region}の前線司令官が、連隊を後方に下げるべきであると提案しています。");
+                    message = Tr("連隊の移動が提案されました");
                 }
                 if (!body) continue;
                 auto move = std::make_unique<ReplaceRegiment>();
                 move->setRegiment(r.get());
-                MovementProposal(*area, *f, body, "連隊を移動させない", -2, "連隊を移動させる", std::move(move), message);
+                MovementProposal(*area, *f, body, Tr("連隊を移動させない"), -2, Tr("連隊を移動させる"), std::move(move), message);
             }
         }
     }
@@ -381,7 +394,7 @@ void GeneralPromotionCheck() {
             promote->setCharacter(g);
             promote->setPostSlot(t->PostOf());
         }
-        ChoiceOption accept = Answer("昇進させる", Order(std::move(promote)), CF(g, 3), CF(t, -3));
+        ChoiceOption accept = Answer(Tr("昇進させる"), Order(std::move(promote)), CF(g, 3), CF(t, -3));
         if (g->ideology != t->ideology) {
             accept.actions.push_back(CFT(g, 1));
             accept.actions.push_back(CFT(t, -(t->fame / 50) - 1));
@@ -392,8 +405,10 @@ void GeneralPromotionCheck() {
         g->AddKnowledge(3, 1);
         g->AddKnowledge(2, 5);
         t->AddKnowledge(3, 1);
-        Ask(kDemand, area->Name() + "の" + g->Title() + "が自分のほうが適任者であると、昇進を希望しております。",
-            {g, t}, "将軍が昇進を要求しました", Answer("要求を退ける", CF(g, -3), CF(t, 3), Close), std::move(accept));
+        Ask(Tr(kDemand),
+            TrF("{region}の{title}が自分のほうが適任者であると、昇進を希望しております。",
+                {RegionArg(*area), {"title", Tr(g->Title())}}),
+            {g, t}, Tr("将軍が昇進を要求しました"), Answer(Tr("要求を退ける"), CF(g, -3), CF(t, 3), Close), std::move(accept));
         return;
     }
 }
@@ -426,9 +441,11 @@ void ColonelPromotionCheck() {
         k->AddKnowledge(3, 5);
         k->AddKnowledge(1, 5);
         a->AddKnowledge(2, 1);
-        Ask(kDemand, area->Name() + "の方面司令官が、連隊長を将軍に昇進させてはいかがかと提案しています。", {k, a},
-            "将軍への昇進が提案されました", Answer("提案を退ける", CF(k, -1), Close),
-            Answer("昇進させる", Order(std::move(promote)), CF(k, 3), RelationBetween(a, k, true), Close));
+        Ask(Tr(kDemand),
+            TrF("{region}の方面司令官が、連隊長を将軍に昇進させてはいかがかと提案しています。", {RegionArg(*area)}),
+            {k, a},
+            Tr("将軍への昇進が提案されました"), Answer(Tr("提案を退ける"), CF(k, -1), Close),
+            Answer(Tr("昇進させる"), Order(std::move(promote)), CF(k, 3), RelationBetween(a, k, true), Close));
         return;
     }
 }
@@ -447,9 +464,9 @@ void PrimeMinisterDemandCheck() {
         return change;
     };
     pm->AddKnowledge(3, 3);
-    Ask(kDemand, "宰相が軍事費率の引き下げを要求しています。", {pm}, "軍事費率低下を要求されました",
-        Answer("要求を無視する", CF(pm, -3), Close), Answer("交渉する", Order(rate(-0.1), 10), Close),
-        Answer("要求をのむ", Order(rate(-0.3)), CF(pm, 1), Close));
+    Ask(Tr(kDemand), Tr("宰相が軍事費率の引き下げを要求しています。"), {pm}, Tr("軍事費率低下を要求されました"),
+        Answer(Tr("要求を無視する"), CF(pm, -3), Close), Answer(Tr("交渉する"), Order(rate(-0.1), 10), Close),
+        Answer(Tr("要求をのむ"), Order(rate(-0.3)), CF(pm, 1), Close));
 }
 
 int AptitudeOfSubject(int subject) {
@@ -538,9 +555,10 @@ void ResearcherTransferCheck() {
         }
         if (!IntelligenceCheck()) continue;
         if (x->IsKnown(0))
-            Tell(x->fullName + "が" + ResearchMng::TechnologyName(best) + "の研究部署へ異動を願い出" +
-                     (granted ? "て、承認されたようです。" : "ましたが、拒否されたようです。"),
-                 {}, "研究者が異動を願い出ました");
+            Tell(TrF(granted ? TrNoop("{name}が{subject}の研究部署へ異動を願い出て、承認されたようです。")
+                             : TrNoop("{name}が{subject}の研究部署へ異動を願い出ましたが、拒否されたようです。"),
+                     {{"name", ShownFullName(*x)}, {"subject", Tr(ResearchMng::TechnologyName(best))}}),
+                 {}, Tr("研究者が異動を願い出ました"));
         x->AddKnowledge(1, 3);
         x->AddKnowledge(2, 1);
         d->AddKnowledge(1, 3);

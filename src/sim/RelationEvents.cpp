@@ -10,6 +10,7 @@
 #include "sim/LifeCycleEvents.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -136,13 +137,15 @@ void ChangeThinkingEvent::fire() {
     if (!x || LeftPlay(*x) || x->ideology == ideology) return;
     x->ideology = ideology;
     if (x->IsKnown(0)) {
-        const std::string name = Character::IdeologyNameOf(ideology);
+        const std::initializer_list<TrArg> change = {{"region", Tr(x->RegionName())},
+                                                     {"title", Tr(x->Title())},
+                                                     {"relation", Tr(Character::IdeologyNameOf(ideology))}};
         ReportRequest request;
         request.widthType = 1;
-        request.body = x->RegionName() + "の" + x->Title() + "が、" + name + "になりました。";
+        request.body = TrF("{region}の{title}が、{relation}になりました。", change);
         request.portraits = {x};
         Reports::Raise(request);
-        EventMng::Get().AddMessage(x->Title() + "が" + name + "になりました");
+        EventMng::Get().AddMessage(TrF("{title}が{relation}になりました", change));
     }
     GameUi::Get().RefreshWindows();
 }

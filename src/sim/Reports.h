@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translate.h"
+
 class Character;
 
 struct ReportRequest {
-    std::string title = "報告";
+    std::string title = Tr("報告");
     std::string body;
     int widthType = 0;  // 0 → 150, 1 → 250, 2 → 350 pixels
     std::vector<Character*> portraits;
@@ -18,5 +20,5 @@ class Reports {
 public:
     static void Raise(const ReportRequest& request);
     // Shorthand for a report without portraits.
-    static void Raise(int widthType, const std::string& body, const std::string& title = "報告");
+    static void Raise(int widthType, const std::string& body, const std::string& title = Tr("報告"));
 };

@@ -7,6 +7,7 @@
 #include "sim/Reports.h"
 #include "sim/EventMng.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
 #include "world/ResearchMng.h"
@@ -39,9 +40,9 @@ void ResearchEvent::fire() {
         const int before = mng.LevelOfSubject(subject);
         mng.ResearchSubjectDay(subject, staff);
         if (mng.LevelOfSubject(subject) <= before) continue;
-        const std::string name = ResearchMng::TechnologyName(subject);
-        Report("新しい" + name + "の研究が完了しました。");
-        EventMng::Get().AddMessage(name + "が向上しました");
+        const std::initializer_list<TrArg> name = {{"name", Tr(ResearchMng::TechnologyName(subject))}};
+        Report(TrF("新しい{name}の研究が完了しました。", name));
+        EventMng::Get().AddMessage(TrF("{name}が向上しました", name));
     }
 }
 
@@ -51,10 +52,9 @@ void ResearchEventDoctrine::fire() {
     if (mng.researcher->HasLeft()) {
         // Said aloud: the doctrine just vanishing from the main screen left
         // the player guessing where the points went.
-        const std::string name = ResearchMng::DoctrineName(mng.doctrine);
         const long long done = static_cast<long long>(mng.progress[static_cast<size_t>(mng.doctrine)]);
-        Report("研究者が去ったため、" + name + "の研究は中断されました。進んだ研究（" + std::to_string(done) +
-               "/20000）は残ります。");
+        Report(TrF("研究者が去ったため、{doctrine}の研究は中断されました。進んだ研究（{points}/20000）は残ります。",
+                   {{"doctrine", Tr(ResearchMng::DoctrineName(mng.doctrine))}, {"points", done}}));
         EventMng::Get().Add<CancelDoctrineResearch>();
         return;
     }
@@ -62,9 +62,9 @@ void ResearchEventDoctrine::fire() {
     const double before = progress;
     progress += mng.DoctrineAmount();
     if (before < kDoctrineDone && progress >= kDoctrineDone) {
-        const std::string name = ResearchMng::DoctrineName(mng.doctrine);
-        Report(name + "の研究が完了しました。");
-        EventMng::Get().AddMessage(name + "の研究が完了しました");
+        const std::initializer_list<TrArg> name = {{"name", Tr(ResearchMng::DoctrineName(mng.doctrine))}};
+        Report(TrF("{name}の研究が完了しました。", name));
+        EventMng::Get().AddMessage(TrF("{name}の研究が完了しました", name));
         mng.CancelDoctrineResearch();
     }
     if (IntelligenceCheck() && mng.researcher)
@@ -73,18 +73,18 @@ void ResearchEventDoctrine::fire() {
 
 std::unique_ptr<ChoiceRequest> MakeDoctrineProposal(Character& proposer, int doctrine) {
     auto request = std::make_unique<ChoiceRequest>();
-    request->title = "提案";
-    request->body = "将軍の1人が、新しい戦術の研究を提案しています。";
+    request->title = Tr("提案");
+    request->body = Tr("将軍の1人が、新しい戦術の研究を提案しています。");
     request->widthType = 1;
     request->portraits = {&proposer};
 
     ChoiceOption refuse;
-    refuse.label = "戦術を研究しない";
+    refuse.label = Tr("戦術を研究しない");
     refuse.actions.push_back(Close());
     refuse.actions.push_back(Register(ChangeFriendlyOf(proposer, -2)));
 
     ChoiceOption order;
-    order.label = "新戦術の研究を命じる";
+    order.label = Tr("新戦術の研究を命じる");
     std::unique_ptr<Event> start = MakeEvent(SetResearchDoctrineEvent::kTypeId);
     start->setDoctrine(doctrine);
     start->setCharacter(&proposer);
@@ -122,7 +122,7 @@ void ResearchDoctrine::fire() {
     proposer->AddKnowledge(5, 5);
     proposer->AddKnowledge(1, 5);
     Choices::Raise(MakeDoctrineProposal(*proposer, doctrine));
-    EventMng::Get().AddMessage("戦術の研究が提案されました");
+    EventMng::Get().AddMessage(Tr("戦術の研究が提案されました"));
 }
 
 void CancelDoctrineResearch::fire() {

@@ -45,9 +45,27 @@ case "${1:-}" in
   test)
     install_missing
     build default
-    (cd build && ctest --output-on-failure -j"$(nproc)")
+    # The sanitizer build compiles while the normal suite runs, at the
+    # lowest priority: the suite leaves a core idle much of the time (single
+    # long tests, the game waiting on its child processes), and the build
+    # takes that time instead of its own minutes afterwards. The tests keep
+    # the processor whenever they want it. Its output goes to a log, shown
+    # if it fails.
+    cmake --preset asan >/dev/null
+    set -m  # its own process group, so a failed suite can stop all of it
+    nice -n 19 cmake --build --preset asan >build-asan/build.log 2>&1 &
+    asan_build=$!
+    set +m
+    if ! (cd build && ctest --output-on-failure -j"$(nproc)"); then
+      kill -- -"$asan_build" 2>/dev/null || true
+      exit 1
+    fi
+    if ! wait "$asan_build"; then
+      cat build-asan/build.log
+      echo "The sanitizer build failed (build-asan/build.log)." >&2
+      exit 1
+    fi
     # The same suite once more with AddressSanitizer and UBSan watching.
-    build asan
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
       ctest --output-on-failure -j"$(nproc)")
     ;;

@@ -64,6 +64,9 @@ public:
     // Sets the class and names the regiment after the kingdom's regiments of
     // that class in the three areas (this one not counted): 第n歩兵連隊.
     void SetClass(int c);
+    // The name as the player reads it; `name` itself is saved and stays
+    // Japanese in every language.
+    std::string ShownName() const;
     // Copies a row of the regiment spec table. The barrier level belongs to
     // one weighing or battle, so it starts again from 0 with every row.
     void ApplySpecRow(int row);
@@ -95,7 +98,8 @@ RegionOrgan* OwningArea(const Regiment* regiment);
 // The region id of the demon front (3 east, 2 west, 1 south) whose list
 // holds the regiment, 0 when none does.
 int DemonFrontOf(const Regiment* regiment);
-// The owning area's name, 魔王国東部/西部/南部 for a demon front, "" otherwise.
+// The owning area's name, 魔王国東部/西部/南部 for a demon front, "" otherwise;
+// these and the names below are in the player's language.
 std::string LocationName(const Regiment* regiment);
 
 // 歩兵連隊 .. 法兵連隊 for 1..4, "ERROR" otherwise.

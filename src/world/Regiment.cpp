@@ -13,8 +13,7 @@
 
 namespace {
 
-// 歩兵, 騎兵, 召喚, 法兵: a kingdom regiment's stored name is made of them;
-// RegimentClassShortName shows them.
+// 歩兵, 騎兵, 召喚, 法兵: a kingdom regiment's stored name is made of them.
 constexpr const char* kClassShortNames[4] = {TrNoop("歩兵"), TrNoop("騎兵"), TrNoop("召喚"), TrNoop("法兵")};
 
 // The short name's key of a class 1..4, "" for any other.
@@ -208,10 +207,7 @@ std::string LocationName(const Regiment* regiment) {
     }
 }
 
-std::string RegimentClassShortName(int c) {
-    const char* key = ClassShortKey(c);
-    return *key ? Tr(key) : "";
-}
+std::string RegimentClassShortName(int c) { return ClassShortKey(c); }
 
 std::string RegimentClassName(int c) {
     static const char* const kNames[4] = {TrNoop("歩兵連隊"), TrNoop("騎兵連隊"), TrNoop("召喚連隊"), TrNoop("法兵連隊")};

@@ -98,13 +98,14 @@ RegionOrgan* OwningArea(const Regiment* regiment);
 // The region id of the demon front (3 east, 2 west, 1 south) whose list
 // holds the regiment, 0 when none does.
 int DemonFrontOf(const Regiment* regiment);
-// The owning area's name, 魔王国東部/西部/南部 for a demon front, "" otherwise;
-// these and the names below are in the player's language.
+// The owning area's name, 魔王国東部/西部/南部 for a demon front, "" otherwise.
+// This and the class and position names are in the player's language.
 std::string LocationName(const Regiment* regiment);
 
 // 歩兵連隊 .. 法兵連隊 for 1..4, "ERROR" otherwise.
 std::string RegimentClassName(int regimentClass);
-// 歩兵, 騎兵, 召喚, 法兵 for 1..4, "" otherwise.
+// 歩兵, 騎兵, 召喚, 法兵 for 1..4, "" otherwise: the word of a kingdom
+// regiment's saved name, so Japanese in every language (a catalogue key).
 std::string RegimentClassShortName(int regimentClass);
 // 前線部隊 / 後方部隊, "error" otherwise; the short form 前線 / 後方.
 std::string PositionName(int rear);

@@ -10,6 +10,7 @@
 #include "sim/LifeCycleEvents.h"
 #include "sim/Reports.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"
@@ -65,7 +66,7 @@ double MeleePower(const Regiment& r, double multiplier) {
 std::string PlaceOf(const Character& x) {
     if (x.SubType() == kRankGeneral) return x.RegionName();
     const Regiment* r = x.AssignedRegiment();
-    return r ? r->name : std::string();
+    return r ? r->ShownName() : std::string();
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void CasualtyCheck(Character& x, double risk) {
 
     // Read before the removal: a fallen officer no longer has a regiment or
     // a post to be named by.
-    const std::string body = PlaceOf(x) + "の" + x.Title() + "が戦死しました。";
+    const std::string body = TrF("{place}の{title}が戦死しました。", {{"place", PlaceOf(x)}, {"title", x.Title()}});
     const bool reported = IntelligenceCheck() || x.IsKnown(0);
     if (reported) {
         ReportRequest report;
@@ -122,7 +123,7 @@ void CasualtyCheck(Character& x, double risk) {
         report.body = body;
         report.portraits = {&x};
         Reports::Raise(report);
-        EventMng::Get().AddMessage("士官が戦死しました");
+        EventMng::Get().AddMessage(Tr("士官が戦死しました"));
     }
     WarTally& tally = CurrentWarTally();
     ++tally.officersKilled;

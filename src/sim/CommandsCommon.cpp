@@ -32,22 +32,30 @@ void AddLine(std::vector<DescribeLine>& lines, const std::string& text, int colo
     lines.push_back(DescribeLine{text, color});
 }
 
-void AddTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
-                  const std::string& riseText, const std::string& fallText) {
+namespace {
+
+const char* KeyOf(Trend trend, const TrendKeys& keys) {
     switch (trend) {
-        case Trend::kRise: AddLine(lines, prefix + riseText, FavourableColor()); break;
-        case Trend::kFall: AddLine(lines, prefix + fallText, UnfavourableColor()); break;
-        case Trend::kNone: AddLine(lines, prefix, NeutralColor()); break;
+        case Trend::kRise: return keys.rise;
+        case Trend::kFall: return keys.fall;
+        case Trend::kNone: break;
     }
+    return keys.none;
 }
 
-void AddNeutralTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
-                         const std::string& riseText, const std::string& fallText) {
-    switch (trend) {
-        case Trend::kRise: AddLine(lines, prefix + riseText, NeutralColor()); break;
-        case Trend::kFall: AddLine(lines, prefix + fallText, NeutralColor()); break;
-        case Trend::kNone: AddLine(lines, prefix, NeutralColor()); break;
-    }
+}  // namespace
+
+void AddTrendLine(std::vector<DescribeLine>& lines, Trend trend, const TrendKeys& keys,
+                  std::initializer_list<TrArg> args) {
+    const int color = trend == Trend::kRise   ? FavourableColor()
+                      : trend == Trend::kFall ? UnfavourableColor()
+                                              : NeutralColor();
+    AddLine(lines, FillPlaceholders(Tr(KeyOf(trend, keys)), args), color);
+}
+
+void AddNeutralTrendLine(std::vector<DescribeLine>& lines, Trend trend, const TrendKeys& keys,
+                         std::initializer_list<TrArg> args) {
+    AddLine(lines, FillPlaceholders(Tr(KeyOf(trend, keys)), args), NeutralColor());
 }
 
 int ClampedAdd(int value, int amount, int low, int high) {
@@ -86,11 +94,11 @@ Character* OfficerForRank(int rank) {
 
 std::string RankName(int rank) {
     switch (rank) {
-        case kRankGeneral: return "将軍";
-        case kRankColonel: return "大佐";
-        case kRankLieutenantColonel: return "中佐";
-        case kRankMajor: return "少佐";
-        case kRankCaptain: return "大尉";
+        case kRankGeneral: return Tr("将軍");
+        case kRankColonel: return Tr("大佐");
+        case kRankLieutenantColonel: return Tr("中佐");
+        case kRankMajor: return Tr("少佐");
+        case kRankCaptain: return Tr("大尉");
         default: return "";
     }
 }

@@ -5,9 +5,11 @@
 
 class FieldVisitor;
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/Translate.h"
 #include "sim/Event.h"
 
 class BinaryWriter;
@@ -28,13 +30,21 @@ Trend TrendOf(int amount);
 // only then does the factor act.
 Trend TrendOf(int amount, double factor);
 
-// prefix + the rise text (favourable) or the fall text (unfavourable); the
-// prefix alone, neutral, when the values mean neither.
-void AddTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
-                  const std::string& riseText, const std::string& fallText);
+// The three whole sentences of a line that tells a value's trend, catalogue
+// keys sharing their placeholders: rise, fall, and neither (the bare
+// subject, as the line has always read when the values mean neither).
+struct TrendKeys {
+    const char* rise;
+    const char* fall;
+    const char* none;
+};
+// The rise sentence (favourable), the fall sentence (unfavourable) or the
+// neither sentence (neutral), filled with `args`.
+void AddTrendLine(std::vector<DescribeLine>& lines, Trend trend, const TrendKeys& keys,
+                  std::initializer_list<TrArg> args = {});
 // The same wording in the neutral colour, for values the player only hears of.
-void AddNeutralTrendLine(std::vector<DescribeLine>& lines, const std::string& prefix, Trend trend,
-                         const std::string& riseText, const std::string& fallText);
+void AddNeutralTrendLine(std::vector<DescribeLine>& lines, Trend trend, const TrendKeys& keys,
+                         std::initializer_list<TrArg> args = {});
 void AddLine(std::vector<DescribeLine>& lines, const std::string& text, int color);
 
 // value + amount held in low..high, without overflow on the way.
@@ -61,7 +71,7 @@ void RegimentField(FieldVisitor& v, const char* key, Regiment*& regiment);
 // one of that rank (sex by the female rate), with no age, fame or assets
 // drawn yet: the caller gives the initial profile.
 Character* OfficerForRank(int rank);
-// 将軍 .. 大尉 for ranks 0..4; "" otherwise.
+// 将軍 .. 大尉 for ranks 0..4 in the player's language; "" otherwise.
 std::string RankName(int rank);
 
 // True while the person is still in play (not removed from the world).

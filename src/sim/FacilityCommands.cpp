@@ -9,7 +9,7 @@ using namespace commands;
 
 void EstablishFacility::fire() {
     facility_.State() = kFacilityBeingBuilt;
-    Reports::Raise(2, facility_.foundedText, "重要");
+    Reports::Raise(2, facility_.foundedText, Tr("重要"));
     facility_.scheduleCompletion();
     EventMng::Get().AddMessage(facility_.foundedMessage);
     PostOwnRemoval();

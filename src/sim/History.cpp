@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include "platform/Translate.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
 #include "world/BinaryFile.h"
@@ -143,8 +144,8 @@ void History::Warn() {
                 continue;
             territoryWarned[i] = true;
             // "東部" rather than "東部地方": the line fits the log's width whole.
-            static const char* const kShortNames[3] = {"東部", "西部", "南部"};
-            EventMng::Get().AddMessage(std::string(kShortNames[i]) + "の領有率が30％を切りました");
+            static const char* const kShortNames[3] = {TrNoop("東部"), TrNoop("西部"), TrNoop("南部")};
+            EventMng::Get().AddMessage(TrF("{region}の領有率が30％を切りました", {{"region", Tr(kShortNames[i])}}));
         }
     }
     if (FinanceState::Get().treasury >= 0) {
@@ -152,11 +153,11 @@ void History::Warn() {
     } else if (negativeSince < 0) {
         negativeSince = static_cast<std::int32_t>(today);
     } else if (const std::uint32_t days = today - static_cast<std::uint32_t>(negativeSince); days == kMonth) {
-        EventMng::Get().AddMessage("国庫の赤字が1ヶ月続いています");
+        EventMng::Get().AddMessage(Tr("国庫の赤字が1ヶ月続いています"));
     } else if (days % kYear == 0) {
         // A deficit that lasts is told once a year more, not every month:
         // the log keeps only its last forty lines.
-        EventMng::Get().AddMessage("国庫の赤字が" + std::to_string(days / kYear) + "年続いています");
+        EventMng::Get().AddMessage(TrN("国庫の赤字が{n}年続いています", days / kYear));
     }
 }
 

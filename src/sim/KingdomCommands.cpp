@@ -33,8 +33,9 @@ std::string FormatRatePoints(double value) {
 
 std::string FairyActionName(int action) {
     static const char* const kNames[FairyKingdomState::kFlagCount] = {
-        "戦闘支援", "戦闘妨害", "魔王国攪乱", "魔王国統一", "友好条約", "敵対姿勢", "経済交流"};
-    return action >= 0 && action < FairyKingdomState::kFlagCount ? kNames[action] : "";
+        TrNoop("戦闘支援"), TrNoop("戦闘妨害"), TrNoop("魔王国攪乱"), TrNoop("魔王国統一"),
+        TrNoop("友好条約"), TrNoop("敵対姿勢"), TrNoop("経済交流")};
+    return action >= 0 && action < FairyKingdomState::kFlagCount ? Tr(kNames[action]) : "";
 }
 
 // ---- influence and fame ---------------------------------------------------------------
@@ -51,9 +52,9 @@ void ChangeFloor::fire() {
 
 void ChangeFloor::describe(std::vector<DescribeLine>& lines) const {
     if (amount > 0)
-        AddLine(lines, "発言力が増加します", FavourableColor());
+        AddLine(lines, Tr("発言力が増加します"), FavourableColor());
     else
-        AddLine(lines, "発言力が減少します", UnfavourableColor());
+        AddLine(lines, Tr("発言力が減少します"), UnfavourableColor());
 }
 
 void ChangeMarshalFame::fire() {
@@ -64,9 +65,9 @@ void ChangeMarshalFame::fire() {
 
 void ChangeMarshalFame::describe(std::vector<DescribeLine>& lines) const {
     if (amount > 0)
-        AddLine(lines, "名声が増加します", FavourableColor());
+        AddLine(lines, Tr("名声が増加します"), FavourableColor());
     else
-        AddLine(lines, "名声が減少します", UnfavourableColor());
+        AddLine(lines, Tr("名声が減少します"), UnfavourableColor());
 }
 
 void SuggestPartnership::fire() {
@@ -81,7 +82,7 @@ void SuggestPartnership::fire() {
 }
 
 void SuggestPartnership::describe(std::vector<DescribeLine>& lines) const {
-    AddLine(lines, "政治家の名声を高め、元帥の発言力を増加させます", NeutralColor());
+    AddLine(lines, Tr("政治家の名声を高め、元帥の発言力を増加させます"), NeutralColor());
 }
 
 void SetMarshalRelation::fire() {
@@ -105,11 +106,11 @@ void ChangeGold::fire() {
 void ChangeGold::describe(std::vector<DescribeLine>& lines) const {
     const long long magnitude = std::llabs(static_cast<long long>(amount));
     if (amount > 0)
-        AddLine(lines, "予算に" + std::to_string(magnitude) + "加えます", FavourableColor());
+        AddLine(lines, TrF("予算に{amount}加えます", {{"amount", magnitude}}), FavourableColor());
     else if (amount < 0)
-        AddLine(lines, "予算から" + std::to_string(magnitude) + "支出します", UnfavourableColor());
+        AddLine(lines, TrF("予算から{amount}支出します", {{"amount", magnitude}}), UnfavourableColor());
     else
-        AddLine(lines, "予算", NeutralColor());
+        AddLine(lines, Tr("予算"), NeutralColor());
 }
 
 void ChangeGold::moreFields(FieldVisitor& v) { v("amount", amount, Range{-kRevenueMax, kRevenueMax}); }
@@ -122,11 +123,11 @@ void ChangeBudgetPercent::fire() {
 }
 
 void ChangeBudgetPercent::describe(std::vector<DescribeLine>& lines) const {
-    std::string text = "軍事費率が";
+    std::string text = Tr("軍事費率が");
     if (factor > 0)
-        text += FormatRatePoints(factor) + "%上昇します";
+        text = TrF("軍事費率が{points}%上昇します", {{"points", FormatRatePoints(factor)}});
     else if (factor < 0)
-        text += FormatRatePoints(-factor) + "%低下します";
+        text = TrF("軍事費率が{points}%低下します", {{"points", FormatRatePoints(-factor)}});
     AddLine(lines, text, NeutralColor());
 }
 
@@ -142,7 +143,9 @@ void ChangeFairyFriendly::fire() {
 }
 
 void ChangeFairyFriendly::describe(std::vector<DescribeLine>& lines) const {
-    AddTrendLine(lines, "妖精王国との外交関係が", TrendOf(amount), "改善されます", "悪化します");
+    AddTrendLine(lines, TrendOf(amount),
+                 {TrNoop("妖精王国との外交関係が改善されます"), TrNoop("妖精王国との外交関係が悪化します"),
+                  TrNoop("妖精王国との外交関係が")});
 }
 
 void ChangeFairyAction::fire() {
@@ -153,5 +156,7 @@ void ChangeFairyAction::fire() {
 
 void ChangeFairyAction::describe(std::vector<DescribeLine>& lines) const {
     if (action < 0 || action >= FairyKingdomState::kFlagCount) return;
-    AddLine(lines, FairyActionName(action) + "を" + (promise ? "約束します" : "解消します"), NeutralColor());
+    AddLine(lines, TrF(promise ? TrNoop("{action}を約束します") : TrNoop("{action}を解消します"),
+                       {{"action", FairyActionName(action)}}),
+            NeutralColor());
 }

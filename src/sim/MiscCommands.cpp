@@ -3,6 +3,7 @@
 #include "sim/CommandsCommon.h"
 #include "sim/GameUi.h"
 #include "world/Character.h"
+#include "world/LatinNames.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
 
@@ -18,7 +19,9 @@ void ChangeResearchCategory::fire() {
 
 void ChangeResearchCategory::describe(std::vector<DescribeLine>& lines) const {
     if (researcher)
-        AddLine(lines, researcher->fullName + "に" + ResearchMng::TechnologyName(category) + "を研究させます",
+        AddLine(lines,
+                TrF("{name}に{subject}を研究させます",
+                    {{"name", ShownFullName(*researcher)}, {"subject", ResearchMng::TechnologyName(category)}}),
                 NeutralColor());
 }
 
@@ -29,7 +32,8 @@ void SetResearchDoctrineEvent::fire() {
 }
 
 void SetResearchDoctrineEvent::describe(std::vector<DescribeLine>& lines) const {
-    AddLine(lines, ResearchMng::DoctrineName(doctrine) + "の研究を開始します", NeutralColor());
+    AddLine(lines, TrF("{doctrine}の研究を開始します", {{"doctrine", ResearchMng::DoctrineName(doctrine)}}),
+            NeutralColor());
 }
 
 // ---- messages ----------------------------------------------------------------------------------

@@ -13,18 +13,13 @@
 #include "world/BinaryFile.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
+#include "world/LatinNames.h"
 #include "world/WorldState.h"
 
 using namespace commands;
 
 namespace {
 
-const char* const kRise = "上昇します";
-const char* const kFall = "低下します";
-
-std::string TraitName(int trait) {
-    return trait >= 0 && trait < kTraitCount ? kTraitNames[static_cast<size_t>(trait)] : "";
-}
 
 void ChangeFameOf(Character& c, int amount, double factor) {
     if (amount != 0)
@@ -47,7 +42,9 @@ void ChangeFriendly::fire() {
 
 void ChangeFriendly::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddTrendLine(lines, character->fullName + "の友好度が", TrendOf(amount), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount),
+                 {TrNoop("{who}の友好度が上昇します"), TrNoop("{who}の友好度が低下します"), TrNoop("{who}の友好度が")},
+                 {{"who", ShownFullName(*character)}});
 }
 
 void ChangeFriendly::moreFields(FieldVisitor& v) {
@@ -64,7 +61,9 @@ void ChangeFame::fire() {
 
 void ChangeFame::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddTrendLine(lines, character->fullName + "の名声が", TrendOf(amount, factor), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount, factor),
+                 {TrNoop("{who}の名声が上昇します"), TrNoop("{who}の名声が低下します"), TrNoop("{who}の名声が")},
+                 {{"who", ShownFullName(*character)}});
 }
 
 void ChangeResource::fire() {
@@ -80,16 +79,29 @@ void ChangeResource::fire() {
 void ChangeResource::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
     const bool rise = TrendOf(amount, factor) == Trend::kRise;
-    AddLine(lines, character->fullName + "の資産が" + (rise ? "増加します" : "減少します"), NeutralColor());
+    AddLine(lines,
+            TrF(rise ? TrNoop("{name}の資産が増加します") : TrNoop("{name}の資産が減少します"),
+                {{"name", ShownFullName(*character)}}),
+            NeutralColor());
 }
 
 // ---- the three parameters ---------------------------------------------------------
 
-ChangeLeaderShip::ChangeLeaderShip() : ChangeParameterCommand(&Character::command, "の統率力が") { Setup(kTypeId, 0, 6); }
-ChangeIntelligence::ChangeIntelligence() : ChangeParameterCommand(&Character::intellect, "の知力が") {
+ChangeLeaderShip::ChangeLeaderShip()
+    : ChangeParameterCommand(&Character::command, TrNoop("{name}の統率力が上昇します"),
+                             TrNoop("{name}の統率力が低下します")) {
     Setup(kTypeId, 0, 6);
 }
-ChangeVitallity::ChangeVitallity() : ChangeParameterCommand(&Character::stamina, "の体力が") { Setup(kTypeId, 0, 6); }
+ChangeIntelligence::ChangeIntelligence()
+    : ChangeParameterCommand(&Character::intellect, TrNoop("{name}の知力が上昇します"),
+                             TrNoop("{name}の知力が低下します")) {
+    Setup(kTypeId, 0, 6);
+}
+ChangeVitallity::ChangeVitallity()
+    : ChangeParameterCommand(&Character::stamina, TrNoop("{name}の体力が上昇します"),
+                             TrNoop("{name}の体力が低下します")) {
+    Setup(kTypeId, 0, 6);
+}
 
 void ChangeParameterCommand::fire() {
     if (character) character->*field_ = AddFloor1(character->*field_, amount);
@@ -98,7 +110,8 @@ void ChangeParameterCommand::fire() {
 
 void ChangeParameterCommand::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddLine(lines, character->fullName + label_ + (amount < 0 ? kFall : kRise), NeutralColor());
+    AddLine(lines, FillPlaceholders(Tr(amount < 0 ? fallKey_ : riseKey_), {{"name", ShownFullName(*character)}}),
+            NeutralColor());
 }
 
 // ---- traits ---------------------------------------------------------------------------
@@ -121,7 +134,10 @@ void ChangeTraitEvent::fire() {
 
 void ChangeTraitEvent::describe(std::vector<DescribeLine>& lines) const {
     if (!WouldChange()) return;
-    AddLine(lines, character->fullName + "が" + TraitName(trait) + (gain ? "を得ます" : "を失います"), NeutralColor());
+    AddLine(lines,
+            TrF(gain ? TrNoop("{name}が{trait}を得ます") : TrNoop("{name}が{trait}を失います"),
+                {{"name", ShownFullName(*character)}, {"trait", ShownTraitName(trait)}}),
+            NeutralColor());
 }
 
 void ChangeTraitRandomEvent::setTraitChances(const std::vector<int>& values) {
@@ -139,7 +155,8 @@ void ChangeTraitRandomEvent::fire() {
         if (r >= sum) continue;
         if (character) {
             character->SetTrait(trait);
-            EventMng::Get().AddMessage(character->Title() + "が" + TraitName(trait) + "を得ました");
+            EventMng::Get().AddMessage(
+                TrF("{title}が{trait}を得ました", {{"title", character->Title()}, {"trait", ShownTraitName(trait)}}));
         }
         break;
     }
@@ -152,7 +169,8 @@ void ChangeTraitRandomEvent::describe(std::vector<DescribeLine>& lines) const {
         const int chance = chances[static_cast<size_t>(trait)];
         if (chance <= 0) continue;
         AddLine(lines,
-                std::to_string(chance) + "％の確率で、" + character->fullName + "が" + TraitName(trait) + "を得ます",
+                TrF("{chance}％の確率で、{name}が{trait}を得ます",
+                    {{"chance", chance}, {"name", ShownFullName(*character)}, {"trait", ShownTraitName(trait)}}),
                 NeutralColor());
     }
 }
@@ -174,7 +192,7 @@ void DismissAppointment::fire() {
 }
 
 void DismissAppointment::describe(std::vector<DescribeLine>& lines) const {
-    if (character) AddLine(lines, character->fullName + "が引退します", NeutralColor());
+    if (character) AddLine(lines, TrF("{name}が引退します", {{"name", ShownFullName(*character)}}), NeutralColor());
 }
 
 // ---- relations ------------------------------------------------------------------------
@@ -193,8 +211,9 @@ void ChangeRelation::fire() {
 void ChangeRelation::describe(std::vector<DescribeLine>& lines) const {
     if (!first || !second) return;
     AddLine(lines,
-            first->givenName + "と" + second->givenName + "の関係が" +
-                (deepen ? "深まる可能性があります" : "悪化する可能性があります"),
+            TrF(deepen ? TrNoop("{first}と{second}の関係が深まる可能性があります")
+                       : TrNoop("{first}と{second}の関係が悪化する可能性があります"),
+                {{"first", ShownGivenName(*first)}, {"second", ShownGivenName(*second)}}),
             NeutralColor());
 }
 
@@ -211,7 +230,9 @@ void ChangeFriendlyThinking::fire() {
 
 void ChangeFriendlyThinking::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddTrendLine(lines, character->IdeologyName() + "の友好度が", TrendOf(amount), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount),
+                 {TrNoop("{who}の友好度が上昇します"), TrNoop("{who}の友好度が低下します"), TrNoop("{who}の友好度が")},
+                 {{"who", Character::IdeologistsNameOf(character->ideology)}});
 }
 
 void ChangeFriendlyAllThinking::fire() {
@@ -220,7 +241,9 @@ void ChangeFriendlyAllThinking::fire() {
 }
 
 void ChangeFriendlyAllThinking::describe(std::vector<DescribeLine>& lines) const {
-    AddTrendLine(lines, "全ての思想の友好度が", TrendOf(amount), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount),
+                 {TrNoop("全ての思想の友好度が上昇します"), TrNoop("全ての思想の友好度が低下します"),
+                  TrNoop("全ての思想の友好度が")});
 }
 
 namespace {
@@ -252,7 +275,10 @@ void ChangeFriendlyNotThinking::fire() {
 
 void ChangeFriendlyNotThinking::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddTrendLine(lines, character->IdeologyName() + "の対立思想の友好度が", TrendOf(amount), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount),
+                 {TrNoop("{ideology}の対立思想の友好度が上昇します"), TrNoop("{ideology}の対立思想の友好度が低下します"),
+                  TrNoop("{ideology}の対立思想の友好度が")},
+                 {{"ideology", Character::IdeologistsNameOf(character->ideology)}});
 }
 
 void ChangeFameThinking::fire() {
@@ -266,5 +292,7 @@ void ChangeFameThinking::fire() {
 
 void ChangeFameThinking::describe(std::vector<DescribeLine>& lines) const {
     if (!character) return;
-    AddTrendLine(lines, character->IdeologyName() + "の名声が", TrendOf(amount, factor), kRise, kFall);
+    AddTrendLine(lines, TrendOf(amount, factor),
+                 {TrNoop("{who}の名声が上昇します"), TrNoop("{who}の名声が低下します"), TrNoop("{who}の名声が")},
+                 {{"who", Character::IdeologistsNameOf(character->ideology)}});
 }

@@ -60,11 +60,14 @@ public:
     void describe(std::vector<DescribeLine>& lines) const override;
 
 protected:
-    ChangeParameterCommand(int Character::*field, const char* label) : field_(field), label_(label) {}
+    // The sentences for a rise and a fall, with the person as {name}.
+    ChangeParameterCommand(int Character::*field, const char* riseKey, const char* fallKey)
+        : field_(field), riseKey_(riseKey), fallKey_(fallKey) {}
 
 private:
     int Character::*field_;
-    const char* label_;
+    const char* riseKey_;
+    const char* fallKey_;
 };
 
 class ChangeLeaderShip : public ChangeParameterCommand {

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
+#include "world/LatinNames.h"
 #include "world/CharacterGen.h"
 #include "world/CharacterMng.h"
 #include "world/RegionOrgan.h"
@@ -49,7 +50,9 @@ void ChangeCaptainFront::fire() {
 }
 
 void ChangeCaptainFront::describe(std::vector<DescribeLine>& lines) const {
-    if (area) AddLine(lines, area->Name() + "の方面司令官と前線司令官を交代させます", NeutralColor());
+    if (area)
+        AddLine(lines, TrF("{region}の方面司令官と前線司令官を交代させます", {{"region", area->Name()}}),
+                NeutralColor());
 }
 
 void DischargeFrontGeneral::setArea(RegionOrgan* value) {
@@ -64,7 +67,8 @@ void DischargeFrontGeneral::fire() {
 }
 
 void DischargeFrontGeneral::describe(std::vector<DescribeLine>& lines) const {
-    if (frontCommander) AddLine(lines, frontCommander->fullName + "を降格します", NeutralColor());
+    if (frontCommander)
+        AddLine(lines, TrF("{name}を降格します", {{"name", ShownFullName(*frontCommander)}}), NeutralColor());
 }
 
 // ---- generals without post -------------------------------------------------------------------------
@@ -95,9 +99,9 @@ void ChangeNormalGeneral::describe(std::vector<DescribeLine>& lines) const {
     if (!general) return;
     const int post = holder ? holder->PostOf() : slot;
     if (post == kPostAreaCommander)
-        AddLine(lines, general->fullName + "を方面司令官に任命します", NeutralColor());
+        AddLine(lines, TrF("{name}を方面司令官に任命します", {{"name", ShownFullName(*general)}}), NeutralColor());
     else if (post == kPostFrontCommander)
-        AddLine(lines, general->fullName + "を前線司令官に任命します", NeutralColor());
+        AddLine(lines, TrF("{name}を前線司令官に任命します", {{"name", ShownFullName(*general)}}), NeutralColor());
 }
 
 void ChangeGeneralRegion::fire() {
@@ -108,7 +112,10 @@ void ChangeGeneralRegion::fire() {
 
 void ChangeGeneralRegion::describe(std::vector<DescribeLine>& lines) const {
     if (general && destination)
-        AddLine(lines, general->fullName + "を" + destination->Name() + "に移動させます", NeutralColor());
+        AddLine(lines,
+                TrF("{name}を{region}に移動させます",
+                    {{"name", ShownFullName(*general)}, {"region", destination->Name()}}),
+                NeutralColor());
 }
 
 // ---- promotion -----------------------------------------------------------------------------------------
@@ -176,7 +183,9 @@ void ChangeMilitary::describe(std::vector<DescribeLine>& lines) const {
     if (!officer) return;
     const int rank = officer->SubType();
     if (rank < kRankColonel || rank > kRankCaptain) return;
-    AddLine(lines, officer->fullName + "を" + RankName(rank - 1) + "に昇進させます", NeutralColor());
+    AddLine(lines,
+            TrF("{name}を{rank}に昇進させます", {{"name", ShownFullName(*officer)}, {"rank", RankName(rank - 1)}}),
+            NeutralColor());
 }
 
 void ChangeReplaceFlag::fire() {
@@ -185,7 +194,8 @@ void ChangeReplaceFlag::fire() {
 }
 
 void ChangeReplaceFlag::describe(std::vector<DescribeLine>& lines) const {
-    AddLine(lines, std::string("所属連隊の異動を") + (allowed ? "許可します" : "禁止します"), NeutralColor());
+    AddLine(lines, Tr(allowed ? TrNoop("所属連隊の異動を許可します") : TrNoop("所属連隊の異動を禁止します")),
+            NeutralColor());
 }
 
 // ---- the research director ----------------------------------------------------------------------------
@@ -215,7 +225,8 @@ void ChangeDirector::fire() {
 }
 
 void ChangeDirector::describe(std::vector<DescribeLine>& lines) const {
-    if (researcher) AddLine(lines, researcher->fullName + "を所長に昇進させます", NeutralColor());
+    if (researcher)
+        AddLine(lines, TrF("{name}を所長に昇進させます", {{"name", ShownFullName(*researcher)}}), NeutralColor());
 }
 
 void DismissMinister::fire() {
@@ -228,5 +239,5 @@ void DismissMinister::fire() {
 }
 
 void DismissMinister::describe(std::vector<DescribeLine>& lines) const {
-    AddLine(lines, "宰相を罷免します", NeutralColor());
+    AddLine(lines, Tr("宰相を罷免します"), NeutralColor());
 }

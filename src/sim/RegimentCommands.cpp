@@ -63,13 +63,13 @@ void AllRegimentMoveCommand::fire() {
 AllRegimentAdvance::AllRegimentAdvance() : AllRegimentMoveCommand(kRegimentRear) { Setup(kTypeId, 0, 6); }
 
 void AllRegimentAdvance::describe(std::vector<DescribeLine>& lines) const {
-    if (area) AddLine(lines, area->Name() + "の後方連隊を全て前線配備します", NeutralColor());
+    if (area) AddLine(lines, TrF("{region}の後方連隊を全て前線配備します", {{"region", area->Name()}}), NeutralColor());
 }
 
 AllRegimentDefence::AllRegimentDefence() : AllRegimentMoveCommand(kRegimentFront) { Setup(kTypeId, 0, 6); }
 
 void AllRegimentDefence::describe(std::vector<DescribeLine>& lines) const {
-    if (area) AddLine(lines, area->Name() + "の前線連隊を全て後方に下げます", NeutralColor());
+    if (area) AddLine(lines, TrF("{region}の前線連隊を全て後方に下げます", {{"region", area->Name()}}), NeutralColor());
 }
 
 // ---- moving between areas -------------------------------------------------------------------
@@ -87,15 +87,19 @@ void MoveRegiment::fire() {
         r->advanceScheduled = false;
         r->strategicAdvantage = 100;
         GameUi::Get().RefreshWindows();
-        Reports::Raise(1, r->name + "が" + destination->Name() + "に到着しました。");
-        EventMng::Get().AddMessage(destination->Name() + "に連隊が到着しました");
+        Reports::Raise(1, TrF("{regiment}が{region}に到着しました。",
+                              {{"regiment", r->ShownName()}, {"region", destination->Name()}}));
+        EventMng::Get().AddMessage(TrF("{region}に連隊が到着しました", {{"region", destination->Name()}}));
     }
     PostOwnRemoval();
 }
 
 void MoveRegiment::describe(std::vector<DescribeLine>& lines) const {
     if (regiment && destination)
-        AddLine(lines, regiment->name + "を" + destination->Name() + "に移動させます", NeutralColor());
+        AddLine(lines,
+                TrF("{regiment}を{region}に移動させます",
+                    {{"regiment", regiment->ShownName()}, {"region", destination->Name()}}),
+                NeutralColor());
 }
 
 void MoveRegiment::moreFields(FieldVisitor& v) {
@@ -130,8 +134,9 @@ void CreateNewRegiment::fire() {
         r->RefreshCommander();
 
         const std::string className = RegimentClassName(regimentClass);
-        Reports::Raise(1, area->Name() + "で新しい" + className + "が編成されました。");
-        EventMng::Get().AddMessage(area->Name() + "で連隊が編成されました");
+        Reports::Raise(1,
+                       TrF("{region}で新しい{class}が編成されました。", {{"region", area->Name()}, {"class", className}}));
+        EventMng::Get().AddMessage(TrF("{region}で連隊が編成されました", {{"region", area->Name()}}));
     } else if (area) {
         // Nothing can be formed of an unknown class, but the area may order again.
         area->newRegimentPending = false;
@@ -141,7 +146,10 @@ void CreateNewRegiment::fire() {
 
 void CreateNewRegiment::describe(std::vector<DescribeLine>& lines) const {
     if (area)
-        AddLine(lines, area->Name() + "で新しい" + RegimentClassName(regimentClass) + "を編成します", NeutralColor());
+        AddLine(lines,
+                TrF("{region}で新しい{class}を編成します",
+                    {{"region", area->Name()}, {"class", RegimentClassName(regimentClass)}}),
+                NeutralColor());
 }
 
 void CreateNewRegiment::moreFields(FieldVisitor& v) {
@@ -162,7 +170,7 @@ void BreakRegiment::fire() {
 }
 
 void BreakRegiment::describe(std::vector<DescribeLine>& lines) const {
-    if (regiment) AddLine(lines, regiment->name + "を解散します", NeutralColor());
+    if (regiment) AddLine(lines, TrF("{regiment}を解散します", {{"regiment", regiment->ShownName()}}), NeutralColor());
 }
 
 // ---- doctrine ------------------------------------------------------------------------------------------
@@ -174,7 +182,10 @@ void ChangeOrganDoctrine::fire() {
 
 void ChangeOrganDoctrine::describe(std::vector<DescribeLine>& lines) const {
     if (area)
-        AddLine(lines, area->Name() + "の戦術を" + ResearchMng::DoctrineName(doctrine) + "に変更します", NeutralColor());
+        AddLine(lines,
+                TrF("{region}の戦術を{doctrine}に変更します",
+                    {{"region", area->Name()}, {"doctrine", ResearchMng::DoctrineName(doctrine)}}),
+                NeutralColor());
 }
 
 void ChangeOrganDoctrine::moreFields(FieldVisitor& v) {

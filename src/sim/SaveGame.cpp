@@ -10,6 +10,7 @@
 #include <utility>
 #include <unordered_set>
 
+#include "platform/Translate.h"
 #include "sim/CoreEvents.h"
 #include "sim/EventMng.h"
 #include "sim/GameState.h"
@@ -68,14 +69,14 @@ std::string CheckRegimentsEquipped() {
 
 std::string InvariantPart(InvariantChecker::Area area) {
     switch (area) {
-        case InvariantChecker::Area::kNumbers: return "財政";
-        case InvariantChecker::Area::kPeople: return "人物";
-        case InvariantChecker::Area::kEvents: return "イベント";
-        case InvariantChecker::Area::kHistory: return "戦況の記録";
+        case InvariantChecker::Area::kNumbers: return TrNoop("財政");
+        case InvariantChecker::Area::kPeople: return TrNoop("人物");
+        case InvariantChecker::Area::kEvents: return TrNoop("イベント");
+        case InvariantChecker::Area::kHistory: return TrNoop("戦況の記録");
         case InvariantChecker::Area::kRealm:
         case InvariantChecker::Area::kNone: break;
     }
-    return "官職と部隊";
+    return TrNoop("官職と部隊");
 }
 
 }  // namespace
@@ -86,23 +87,23 @@ namespace {
 // path itself for any other.
 std::string SlotName(const std::string& path) {
     const int slot = SaveSlotOf(path);
-    return slot != 0 ? "スロット" + std::to_string(slot) : path;
+    return slot != 0 ? TrF("スロット{n}", {{"n", slot}}) : path;
 }
 
 // What the player can do something about, in the player's words.
 std::string FailureReason(const FileReplaceFailure& failure) {
     const std::error_code& e = failure.error;
-    if (failure.step == FileStep::SyncFolder) return "ディスクに書き込まれたか確かめられませんでした。";
-    if (e == std::errc::no_space_on_device || e.value() == EDQUOT) return "ディスクの空きが足りません。";
-    if (e == std::errc::read_only_file_system) return "書き込みのできないディスクです。";
+    if (failure.step == FileStep::SyncFolder) return Tr("ディスクに書き込まれたか確かめられませんでした。");
+    if (e == std::errc::no_space_on_device || e.value() == EDQUOT) return Tr("ディスクの空きが足りません。");
+    if (e == std::errc::read_only_file_system) return Tr("書き込みのできないディスクです。");
     if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted)
-        return "セーブフォルダに書き込む権限がありません。";
-    if (e == std::errc::no_such_file_or_directory) return "セーブフォルダがありません。";
-    if (e == std::errc::not_a_directory) return "セーブフォルダの場所にファイルがあります。";
+        return Tr("セーブフォルダに書き込む権限がありません。");
+    if (e == std::errc::no_such_file_or_directory) return Tr("セーブフォルダがありません。");
+    if (e == std::errc::not_a_directory) return Tr("セーブフォルダの場所にファイルがあります。");
     if (e == std::errc::is_a_directory || e == std::errc::directory_not_empty)
-        return failure.step == FileStep::Rename ? "セーブファイルの場所にフォルダがあります。"
-                                                : "一時ファイルの場所にフォルダがあります。";
-    return "ファイルを書き込めませんでした。";
+        return failure.step == FileStep::Rename ? Tr("セーブファイルの場所にフォルダがあります。")
+                                                : Tr("一時ファイルの場所にフォルダがあります。");
+    return Tr("ファイルを書き込めませんでした。");
 }
 
 }  // namespace
@@ -134,10 +135,11 @@ bool SaveGame(platform::FileSystem& files) {
         // The player believed the game saved unless told; the detail is for
         // a bug report.
         std::cerr << "vantor-keep: cannot save to " << file << ": " << failure.Describe() << '\n';
-        Reports::Raise(1, SlotName(path) + "にセーブできませんでした。\n" + FailureReason(failure));
+        Reports::Raise(1, TrF("{slot}にセーブできませんでした。", {{"slot", SlotName(path)}}) + "\n" +
+                              FailureReason(failure));
         return false;
     }
-    Reports::Raise(0, "セーブしました。");
+    Reports::Raise(0, Tr("セーブしました。"));
     return true;
 }
 
@@ -175,7 +177,8 @@ bool LoadGame(LoadFailure& failure) {
     // lookup that found nobody, or a role or event unknown to the game,
     // asks the game to stop: from a file, that is damage too.
     // `read` reads its part; when it also checks what it read, it returns
-    // what it found wrong.
+    // what it found wrong. The parts' names are catalogue keys: the detail
+    // for a bug report keeps them Japanese, DamageText shows them.
     auto part = [&](const char* name, auto&& read) {
         if (!failure.part.empty()) return;
         std::string problem;
@@ -196,34 +199,34 @@ bool LoadGame(LoadFailure& failure) {
         failure.detail = std::string(name) + ": " + problem;
     };
     WorldState& world = WorldState::Get();
-    part("設定", [&] { Load(in, settings); });
-    part("日付", [&] { Load(in, world); });
-    part("人物", [&] {
+    part(TrNoop("設定"), [&] { Load(in, settings); });
+    part(TrNoop("日付"), [&] { Load(in, world); });
+    part(TrNoop("人物"), [&] {
         for (CharacterList* list : world.AllLists()) ReadCharacterList(in, *list);
         // Lookups by id below need every person in place, once.
         return in.Good() && !exit.quit ? CheckIdsUnique() : std::string();
     });
-    part("元帥の記録", [&] { Load(in, MarshalState::Get()); });
-    part("財政", [&] { Load(in, FinanceState::Get()); });
-    part("研究", [&] { ReadResearch(in); });
-    part("施設", [&] { Load(in, FacilityState::Get()); });
-    part("中央政府", [&] { ReadCentral(in); });
-    part("地方", [&] { ReadAreas(in); });
-    part("魔王領", [&] { ReadDemonRealm(in); });
-    part("妖精王国", [&] { Load(in, FairyKingdomState::Get()); });
-    part("イベント", [&] { EventMng::Get().Read(in); });
+    part(TrNoop("元帥の記録"), [&] { Load(in, MarshalState::Get()); });
+    part(TrNoop("財政"), [&] { Load(in, FinanceState::Get()); });
+    part(TrNoop("研究"), [&] { ReadResearch(in); });
+    part(TrNoop("施設"), [&] { Load(in, FacilityState::Get()); });
+    part(TrNoop("中央政府"), [&] { ReadCentral(in); });
+    part(TrNoop("地方"), [&] { ReadAreas(in); });
+    part(TrNoop("魔王領"), [&] { ReadDemonRealm(in); });
+    part(TrNoop("妖精王国"), [&] { Load(in, FairyKingdomState::Get()); });
+    part(TrNoop("イベント"), [&] { EventMng::Get().Read(in); });
     // The history follows the events, or nothing does (an older file).
     // Anything else there means the events were read wrong or the file was
     // tampered with; a history block that cannot be read only costs the
     // history.
     History::BlockStatus history = History::BlockStatus::kNone;
     std::string historyProblem;
-    part("イベント", [&] {
+    part(TrNoop("イベント"), [&] {
         if (!in.Good()) return std::string();
         history = History::Get().ReadBlock(in.ReadRest(), world.day, historyProblem);
         return history == History::BlockStatus::kForeign ? historyProblem : std::string();
     });
-    part("部隊と技術", [&] {
+    part(TrNoop("部隊と技術"), [&] {
         std::string problem = CheckRegimentsEquipped();
         if (problem.empty()) RefreshRealmAfterLoad();
         return problem;
@@ -296,14 +299,14 @@ std::string DamageText(const LoadFailure& failure) {
     switch (failure.refusal) {
         case platform::ReadRefusal::kNone:
         case platform::ReadRefusal::kMissing: break;
-        case platform::ReadRefusal::kFolder: return "セーブファイルの場所にフォルダがあります。";
-        case platform::ReadRefusal::kNotAFile: return "セーブファイルの場所にあるものはファイルではありません。";
-        case platform::ReadRefusal::kDenied: return "ファイルを読む権限がありません。";
-        case platform::ReadRefusal::kFailed: return "ファイルを開けませんでした。";
+        case platform::ReadRefusal::kFolder: return Tr("セーブファイルの場所にフォルダがあります。");
+        case platform::ReadRefusal::kNotAFile: return Tr("セーブファイルの場所にあるものはファイルではありません。");
+        case platform::ReadRefusal::kDenied: return Tr("ファイルを読む権限がありません。");
+        case platform::ReadRefusal::kFailed: return Tr("ファイルを開けませんでした。");
     }
-    if (failure.empty) return "ファイルが空です。";
-    if (failure.endedEarly) return "ファイルが" + failure.part + "のデータの途中で切れています。";
-    return failure.part + "のデータが壊れています。";
+    if (failure.empty) return Tr("ファイルが空です。");
+    if (failure.endedEarly) return TrF("ファイルが{part}のデータの途中で切れています。", {{"part", Tr(failure.part)}});
+    return TrF("{part}のデータが壊れています。", {{"part", Tr(failure.part)}});
 }
 
 void PrepareLoad(const std::string& path) {
@@ -320,10 +323,11 @@ bool LoadRequestedGame(std::string& notice) {
     if (loaded) return true;
     if (before) GameSetting::Get().saveFilePath = *before;
     if (failure.part.empty() && failure.refusal == platform::ReadRefusal::kNone) {
-        notice = SlotName(path) + "にセーブデータがありません。";
+        notice = TrF("{slot}にセーブデータがありません。", {{"slot", SlotName(path)}});
         return false;
     }
-    notice = SlotName(path) + "のセーブデータを読み込めませんでした。\n" + DamageText(failure);
+    notice =
+        TrF("{slot}のセーブデータを読み込めませんでした。", {{"slot", SlotName(path)}}) + "\n" + DamageText(failure);
     // The details are for a bug report, not for the player's box.
     std::cerr << "vantor-keep: cannot load " << failure.detail << '\n';
     return false;

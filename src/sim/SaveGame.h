@@ -20,8 +20,9 @@ bool SaveGame(platform::FileSystem& files = platform::RealFileSystem());
 // when no save of this game can be under way.
 void RemoveStaleSaveFiles(platform::FileSystem& files = platform::RealFileSystem());
 
-// Why a load was refused: the part of the file found damaged, as the
-// player is told of it ("人物", "イベント", ...), and the technical detail
+// Why a load was refused: the part of the file found damaged, by its
+// catalogue key ("人物", "イベント", ...: DamageText shows it in the
+// player's language), and the technical detail
 // for standard error. The part is empty when there was no file to read:
 // nothing in the slot's place (no detail then), or something that cannot
 // be read (`refusal` says why).

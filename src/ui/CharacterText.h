@@ -1,5 +1,6 @@
 // What the interface shows of a person: rank text, full name, ideology text
-// and portrait, all safe to ask of a null person.
+// and portrait, all safe to ask of a null person. The texts are in the
+// player's language, the name in Latin letters in English.
 #pragma once
 
 #include <string>

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CharacterMng.h"
+#include "world/LatinNames.h"
 #include "world/NameOrder.h"
 #include "world/PostHolders.h"
 #include "world/Ties.h"
@@ -14,9 +16,16 @@
 #include "world/WorldState.h"
 
 const std::array<const char*, kTraitCount> kTraitNames = {
-    "謙虚", "傲慢", "公正", "不正", "貞節", "好色", "寛大", "狭量", "果断", "怠惰",
-    "慈悲", "冷酷", "臆病", "無謀", "歩兵適正", "騎兵適正", "法兵適正", "召喚適正", "白魔導師", "戦場指揮",
-    "戦術家", "研究開発", "頑健", "重傷", "過労", "病気", "死亡", "引退"};
+    TrNoop("謙虚"),     TrNoop("傲慢"),     TrNoop("公正"),     TrNoop("不正"),     TrNoop("貞節"),
+    TrNoop("好色"),     TrNoop("寛大"),     TrNoop("狭量"),     TrNoop("果断"),     TrNoop("怠惰"),
+    TrNoop("慈悲"),     TrNoop("冷酷"),     TrNoop("臆病"),     TrNoop("無謀"),     TrNoop("歩兵適正"),
+    TrNoop("騎兵適正"), TrNoop("法兵適正"), TrNoop("召喚適正"), TrNoop("白魔導師"), TrNoop("戦場指揮"),
+    TrNoop("戦術家"),   TrNoop("研究開発"), TrNoop("頑健"),     TrNoop("重傷"),     TrNoop("過労"),
+    TrNoop("病気"),     TrNoop("死亡"),     TrNoop("引退")};
+
+std::string ShownTraitName(int trait) {
+    return trait >= 0 && trait < kTraitCount ? Tr(kTraitNames[static_cast<size_t>(trait)]) : "";
+}
 
 namespace {
 
@@ -43,9 +52,16 @@ int AptitudeBit(int regimentClass) {
     }
 }
 
-const char* const kKnowledgeItems[kKnowledgeCount] = {
-    "基礎情報", "特技に関する情報", "人間性に関する情報", "統率力の情報",
-    "体力の情報", "知力の情報", "名声に関する情報", "資産に関する情報"};
+// The report of each item once it is known; the basic data has none.
+const char* const kKnowledgeReports[kKnowledgeCount] = {
+    "",
+    TrNoop("{name}の特技に関する情報が集まりました。"),
+    TrNoop("{name}の人間性に関する情報が集まりました。"),
+    TrNoop("{name}の統率力の情報が集まりました。"),
+    TrNoop("{name}の体力の情報が集まりました。"),
+    TrNoop("{name}の知力の情報が集まりました。"),
+    TrNoop("{name}の名声に関する情報が集まりました。"),
+    TrNoop("{name}の資産に関する情報が集まりました。")};
 
 }  // namespace
 
@@ -53,7 +69,10 @@ Character::Character() : id(CountAll(WorldState::Get())) {}
 Character::Character(int storedId) : id(storedId) {}
 Character::~Character() { ++destroyed_; }
 
-void Character::BuildFullName() { fullName = ComposeFullName(namingGroup, sex, familyName, givenName, "・"); }
+// The stored name: Japanese in every language.
+void Character::BuildFullName() {
+    fullName = ComposeFullName(namingGroup, sex, familyName, givenName, "・");  // not shown
+}
 
 std::string Character::Title() const {
     if (!role) return "";
@@ -62,22 +81,27 @@ std::string Character::Title() const {
 
 std::string Character::RegionNameOf(int r) {
     switch (r) {
-        case kRegionCapital: return "首都";
-        case kRegionSouth: return "南部地方";
-        case kRegionWest: return "西部地方";
-        case kRegionEast: return "東部地方";
+        case kRegionCapital: return Tr("首都");
+        case kRegionSouth: return Tr("南部地方");
+        case kRegionWest: return Tr("西部地方");
+        case kRegionEast: return Tr("東部地方");
         default: return "Error";
     }
 }
 
 std::string Character::IdeologyNameOf(int i) {
     switch (i) {
-        case kIdeologyExtermination: return "絶滅主義者";
-        case kIdeologyPacifism: return "非戦主義者";
-        case kIdeologyModerate: return "穏健主義者";
-        case kIdeologyWarlike: return "主戦主義者";
+        case kIdeologyExtermination: return TrNoop("絶滅主義者");
+        case kIdeologyPacifism: return TrNoop("非戦主義者");
+        case kIdeologyModerate: return TrNoop("穏健主義者");
+        case kIdeologyWarlike: return TrNoop("主戦主義者");
         default: return "Error";
     }
+}
+
+std::string Character::IdeologistsNameOf(int i) {
+    const std::string key = IdeologyNameOf(i);
+    return TrC("plural", key.c_str());
 }
 
 int Character::FatherId() const { return FirstTieOfKind(ties, kTieFather); }
@@ -134,8 +158,9 @@ namespace {
 
 void KnowledgeReport(Character& c, int index) {
     if (index > 0)
-        WorldNotices::Get().Report(c.fullName + "の" + kKnowledgeItems[index] + "が集まりました。", {&c});
-    WorldNotices::Get().Message("人物情報を入手しました");
+        WorldNotices::Get().Report(
+            FillPlaceholders(Tr(kKnowledgeReports[index]), {{"name", ShownFullName(c)}}), {&c});
+    WorldNotices::Get().Message(Tr("人物情報を入手しました"));
 }
 
 int SaturatedAdd(int value, int amount) {

@@ -47,8 +47,10 @@ enum Trait : int {
     kTraitCount = 28,
 };
 
-// Shown names of the 28 trait bits, in bit order.
+// The 28 trait bits' names as catalogue keys, in bit order; ShownTraitName
+// gives one in the player's language ("" for no trait).
 extern const std::array<const char*, kTraitCount> kTraitNames;
+std::string ShownTraitName(int trait);
 
 enum Sex : int { kSexMale = 1, kSexFemale = 2 };
 
@@ -111,10 +113,15 @@ public:
 
     void BuildFullName();
     std::string Title() const;
+    // The post's and the area's names are in the player's language.
     std::string RegionName() const { return RegionNameOf(region); }
-    std::string IdeologyName() const { return IdeologyNameOf(ideology); }
     static std::string RegionNameOf(int region);
+    // An ideologist's name is the catalogue key (絶滅主義者 ..): the English
+    // needs the one person (Tr) or the whole camp (IdeologistsNameOf, the
+    // context "plural").
+    std::string IdeologyName() const { return IdeologyNameOf(ideology); }
     static std::string IdeologyNameOf(int ideology);
+    static std::string IdeologistsNameOf(int ideology);
 
     // Family ties: the first entry of the kind, -1 when none.
     int FatherId() const;

@@ -1,5 +1,6 @@
 #include "world/CharacterClass.h"
 
+#include "platform/Translate.h"
 #include "world/Fields.h"
 #include "world/GameExit.h"
 #include "world/PostHolders.h"
@@ -15,26 +16,26 @@ void CharacterClass::Fields(FieldVisitor& v) {
     v("sub_type", subType, Range{kRankGeneral, kRankNone});
 }
 
-std::string King::PostTitle() const { return post == kPostKing ? "国王" : "王族"; }
+std::string King::PostTitle() const { return post == kPostKing ? Tr("国王") : Tr("王族"); }
 
 std::string Politician::PostTitle() const {
     switch (post) {
-        case kPostPrimeMinister: return "宰相";
-        case kPostGovernor: return "総督";
-        default: return "政治家";
+        case kPostPrimeMinister: return Tr("宰相");
+        case kPostGovernor: return Tr("総督");
+        default: return TrC("title", "政治家");
     }
 }
 
 std::string Military::PostTitle() const {
-    if (post == kPostAreaCommander) return "方面司令官";
-    if (post == kPostFrontCommander) return "前線司令官";
+    if (post == kPostAreaCommander) return Tr("方面司令官");
+    if (post == kPostFrontCommander) return Tr("前線司令官");
     if (post == kPostNone) {
         switch (subType) {
-            case kRankGeneral: return "将軍";
-            case kRankColonel: return "大佐";
-            case kRankLieutenantColonel: return "中佐";
-            case kRankMajor: return "少佐";
-            case kRankCaptain: return "大尉";
+            case kRankGeneral: return Tr("将軍");
+            case kRankColonel: return Tr("大佐");
+            case kRankLieutenantColonel: return Tr("中佐");
+            case kRankMajor: return Tr("少佐");
+            case kRankCaptain: return Tr("大尉");
             default: break;
         }
     }
@@ -51,7 +52,7 @@ void Military::Fields(FieldVisitor& v) {
     v("transfer", transferAllowed);
 }
 
-std::string Investigator::PostTitle() const { return post == kPostResearchDirector ? "所長" : "研究者"; }
+std::string Investigator::PostTitle() const { return post == kPostResearchDirector ? Tr("所長") : Tr("研究者"); }
 
 void Investigator::Fields(FieldVisitor& v) {
     CharacterClass::Fields(v);
@@ -59,25 +60,25 @@ void Investigator::Fields(FieldVisitor& v) {
     v("research_subject", researchSubject, Range{0, 5});
 }
 
-std::string Scholar::PostTitle() const { return post == kPostNone ? "学者" : "Error"; }
-std::string Merchant::PostTitle() const { return post == kPostNone ? "商人" : "Error"; }
-std::string Traveller::PostTitle() const { return post == kPostNone ? "旅人" : "Error"; }
+std::string Scholar::PostTitle() const { return post == kPostNone ? TrC("title", "学者") : "Error"; }
+std::string Merchant::PostTitle() const { return post == kPostNone ? TrC("title", "商人") : "Error"; }
+std::string Traveller::PostTitle() const { return post == kPostNone ? TrC("title", "旅人") : "Error"; }
 
 std::string Monster::PostTitle() const {
     switch (post) {
-        case kPostDemonKing: return "魔王";
-        case kPostDragonKing: return "龍族の王";
-        case kPostCountOfTheDead: return "死霊の伯爵";
-        case kPostBeastChief: return "獣人の長";
-        default: return "士官";
+        case kPostDemonKing: return Tr("魔王");
+        case kPostDragonKing: return Tr("龍族の王");
+        case kPostCountOfTheDead: return Tr("死霊の伯爵");
+        case kPostBeastChief: return Tr("獣人の長");
+        default: return Tr("士官");
     }
 }
 
-std::string Fairy::PostTitle() const { return post == kPostFairyKing ? "妖精王" : "Error"; }
+std::string Fairy::PostTitle() const { return post == kPostFairyKing ? Tr("妖精王") : "Error"; }
 
 std::string MarshalChild::TitleBySex(int sex) const {
-    if (sex == 1) return "子息";
-    if (sex == 2) return "息女";
+    if (sex == 1) return Tr("子息");
+    if (sex == 2) return Tr("息女");
     return "Error";
 }
 

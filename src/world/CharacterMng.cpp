@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/CharacterGen.h"
+#include "world/LatinNames.h"
 #include "world/WorldNotices.h"
 #include "world/GameExit.h"
 #include "world/PostHolders.h"
@@ -287,9 +289,11 @@ void CharacterMng::ShiftIdeology(int weight) {
     }
     chosen->ideology = to;
     if (chosen->IsKnown(0)) {
-        const std::string name = Character::IdeologyNameOf(to);
-        WorldNotices::Get().Report(
-            Character::RegionNameOf(region) + "の" + chosen->fullName + "が、" + name + "になりました。", {chosen});
-        WorldNotices::Get().Message(chosen->fullName + "が" + name + "になりました");
+        const std::string name = Tr(Character::IdeologyNameOf(to));
+        const std::string who = ShownFullName(*chosen);
+        WorldNotices::Get().Report(TrF("{region}の{name}が、{relation}になりました。",
+                                       {{"region", Character::RegionNameOf(region)}, {"name", who}, {"relation", name}}),
+                                   {chosen});
+        WorldNotices::Get().Message(TrF("{name}が{relation}になりました", {{"name", who}, {"relation", name}}));
     }
 }

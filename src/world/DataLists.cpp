@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
+#include "platform/Translate.h"
 #include "world/GameExit.h"
 
 namespace {
@@ -67,8 +68,9 @@ bool ParseReal(const std::string& text, double& value) {
 }
 
 constexpr size_t kSpecColumns = 12;
-constexpr const char* kSpecColumnNames[kSpecColumns] = {"番号", "名称", "等級", "白兵", "射撃", "法撃",
-                                                       "機動", "防御", "露出", "後方重み", "展開規則", "展開閾値"};
+// The table's own header words, matched against the file.
+constexpr const char* kSpecColumnNames[kSpecColumns] = {"番号", "名称", "等級", "白兵", "射撃", "法撃",  // not shown
+                                                       "機動", "防御", "露出", "後方重み", "展開規則", "展開閾値"};  // not shown
 
 // Reads one row of the table; empty when it has the table's shape, else
 // what is wrong with it.
@@ -167,14 +169,14 @@ bool NameLists::Load(const std::string& base) {
         const auto fields = SplitCommas(line);
         const std::string key = fields.size() >= 2 ? TrimBlanks(fields[1]) : std::string();
         if (key.empty()) {
-            platform::ShowMessageBox(std::string(kFamilyFile) + "にエラーがあります。");
+            platform::ShowMessageBox(TrF("{file}にエラーがあります。", {{"file", kFamilyFile}}));
             GameExit::Quit(kExitFamilyNameList, std::string(kFamilyFile) + ": a line without its origin key");
             return false;
         }
         families_.push_back(FamilyName{fields[0], NamingGroupOfKey(key)});
     }
     if (families_.empty()) {
-        platform::ShowMessageBox(std::string(kFamilyFile) + "に名字がありません。");
+        platform::ShowMessageBox(TrF("{file}に名字がありません。", {{"file", kFamilyFile}}));
         GameExit::Quit(kExitFamilyNameList, std::string(kFamilyFile) + " holds no family name");
         return false;
     }
@@ -186,7 +188,7 @@ bool NameLists::Load(const std::string& base) {
 
     ReadListFile(Under(base, kMonsterFile), lines);
     if (lines.size() < leaders_.size()) {
-        platform::ShowMessageBox(std::string(kMonsterFile) + "に名前が5つありません。");
+        platform::ShowMessageBox(TrF("{file}に名前が5つありません。", {{"file", kMonsterFile}}));
         GameExit::Quit(kExitMonsterNameList, std::string(kMonsterFile) + " holds fewer than five names");
         return false;
     }
@@ -207,7 +209,8 @@ std::string NameLists::DrawGivenName(int group, int sex) const {
         if (!GameExit::Get().quit) {
             const bool hasFile = group >= 0 && group < static_cast<int>(std::size(kGivenPrefixes));
             const std::string file = hasFile ? GivenNameFile(group, SexIndex(sex)) : kFamilyFile;
-            platform::ShowMessageBox(file + (hasFile ? "に名前がありません。" : "にエラーがあります。"));
+            platform::ShowMessageBox(hasFile ? TrF("{file}に名前がありません。", {{"file", file}})
+                                             : TrF("{file}にエラーがあります。", {{"file", file}}));
             GameExit::Quit(kExitGivenNameList, hasFile ? file + " holds no given name"
                                                        : file + ": an origin key of naming group " +
                                                              std::to_string(group) + ", which has no given names");
@@ -229,12 +232,12 @@ bool RegimentSpecTable::Load(const std::string& base) {
     // Without the table every regiment would fight at nothing: melee,
     // shooting and defence all 0.
     if (!ReadListFile(Under(base, kSpecFile), lines, true)) {
-        platform::ShowMessageBox(std::string(kSpecFile) + "がありません。");
+        platform::ShowMessageBox(TrF("{file}がありません。", {{"file", kSpecFile}}));
         GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " cannot be opened");
         return false;
     }
     if (lines.size() < 2) {
-        platform::ShowMessageBox(std::string(kSpecFile) + "に連隊の諸元がありません。");
+        platform::ShowMessageBox(TrF("{file}に連隊の諸元がありません。", {{"file", kSpecFile}}));
         GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + " holds no rows");
         return false;
     }
@@ -254,7 +257,7 @@ bool RegimentSpecTable::Load(const std::string& base) {
     if (!problem.empty()) {
         rows_ = {};
         rowsRead_ = 0;
-        platform::ShowMessageBox(std::string(kSpecFile) + "にエラーがあります。");
+        platform::ShowMessageBox(TrF("{file}にエラーがあります。", {{"file", kSpecFile}}));
         GameExit::Quit(kExitRegimentSpecTable, std::string(kSpecFile) + ": " + problem);
         return false;
     }

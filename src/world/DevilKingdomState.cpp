@@ -1,5 +1,6 @@
 #include "world/DevilKingdomState.h"
 
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/DataLists.h"
 #include "world/GameWorld.h"
@@ -113,9 +114,9 @@ void DevilKingdomState::CreateNewWorld() {
     leaders[kLeaderBeastmen] = &AddDemon(kPostBeastChief, names[3], kIdeologyExtermination, 300);
     frontStance = {1, 1, 1};
 
-    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerLow, "低級仕官", kIdeologyExtermination, 5);
-    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerMiddle, "中級仕官", kIdeologyExtermination, 15);
-    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerHigh, "上級仕官", kIdeologyWarlike, 50);
+    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerLow, TrNoop("低級仕官"), kIdeologyExtermination, 5);
+    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerMiddle, TrNoop("中級仕官"), kIdeologyExtermination, 15);
+    for (int i = 0; i < 3; ++i) AddDemon(kPostDemonOfficerHigh, TrNoop("上級仕官"), kIdeologyWarlike, 50);
 
     // Elite rows of the east, west and south fronts.
     static constexpr int kEliteRows[3][3] = {{36, 35, 37}, {40, 39, 38}, {43, 42, 41}};

@@ -129,7 +129,7 @@ std::string LatinByParts(const std::string& name) {
         }
     };
     for (std::size_t i = 0; i < name.size();) {
-        static constexpr std::string_view kDot = "・";
+        static constexpr std::string_view kDot = "・";  // not shown
         if (name[i] == ' ') {
             flush(i);
             start = ++i;
@@ -148,8 +148,8 @@ std::string LatinByParts(const std::string& name) {
 
 std::string ShownFullName(const Character& c) {
     if (!IsEnglish()) return c.fullName;
-    const bool fromParts = !c.familyName.empty() && !c.givenName.empty() &&
-                           ComposeFullName(c.namingGroup, c.sex, c.familyName, c.givenName, "・") == c.fullName;
+    const std::string stored = ComposeFullName(c.namingGroup, c.sex, c.familyName, c.givenName, "・");  // not shown
+    const bool fromParts = !c.familyName.empty() && !c.givenName.empty() && stored == c.fullName;
     if (!fromParts) return LatinByParts(c.fullName);
     const LatinNames& latin = LatinNames::Get();
     return ComposeFullName(c.namingGroup, c.sex, latin.Family(c.familyName, c.namingGroup),

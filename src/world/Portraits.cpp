@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/GameExit.h"
 
@@ -97,7 +98,7 @@ bool PortraitStore::Pick(int namingGroup, int sex, std::string& file, int& pictu
     if (files.empty()) {
         if (!reportedEmpty_[static_cast<size_t>(folder)]) {
             reportedEmpty_[static_cast<size_t>(folder)] = true;
-            platform::ShowMessageBox(FolderPath(folder) + "に肖像画がありません。");
+            platform::ShowMessageBox(TrF("{folder}に肖像画がありません。", {{"folder", FolderPath(folder)}}));
             GameExit::Quit(kExitPortraitFolder, FolderPath(folder) + " holds no portrait");
         }
         file.clear();

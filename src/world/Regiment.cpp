@@ -3,12 +3,39 @@
 #include <algorithm>
 
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/DataLists.h"
 #include "world/DevilKingdomState.h"
 #include "world/RegionOrgan.h"
 #include "world/ResearchMng.h"
 #include "world/WorldState.h"
+
+namespace {
+
+// 歩兵, 騎兵, 召喚, 法兵: a kingdom regiment's stored name is made of them.
+constexpr const char* kClassShortNames[4] = {TrNoop("歩兵"), TrNoop("騎兵"), TrNoop("召喚"), TrNoop("法兵")};
+
+// The short name's key of a class 1..4, "" for any other.
+const char* ClassShortKey(int regimentClass) {
+    return regimentClass >= kClassInfantry && regimentClass <= kClassMagicTroops
+               ? kClassShortNames[static_cast<size_t>(regimentClass - kClassInfantry)]
+               : "";
+}
+
+// The class as a kingdom regiment's name has it: the short name in
+// Japanese, the word before "Regiment" in English.
+std::string ClassInName(int regimentClass) {
+    switch (regimentClass) {
+        case kClassInfantry: return TrC("regiment", "歩兵");
+        case kClassCavalry: return TrC("regiment", "騎兵");
+        case kClassSummon: return TrC("regiment", "召喚");
+        case kClassMagicTroops: return TrC("regiment", "法兵");
+        default: return "";
+    }
+}
+
+}  // namespace
 
 Regiment::Regiment() : id(AllocateRegimentId()) {}
 Regiment::Regiment(int storedId) : id(storedId) {}
@@ -19,7 +46,28 @@ void Regiment::SetClass(int c) {
         for (const auto& r : area->regiments)
             if (r.get() != this && r->regimentClass == c) ++sameClass;
     regimentClass = c;
-    name = "第" + std::to_string(sameClass + 1) + RegimentClassShortName(c) + "連隊";
+    // Saved as it stands: the name is Japanese whatever the player reads.
+    name = "第" + std::to_string(sameClass + 1) + ClassShortKey(c) + "連隊";  // not shown
+}
+
+std::string Regiment::ShownName() const {
+    // A kingdom regiment's name is 第<n><class>連隊; the English puts the
+    // parts in its own order. Any other name (a Demon regiment's from the
+    // spec table, a hand-edited save) shows as the catalogue has it.
+    constexpr std::string_view kHead = "第";  // not shown
+    constexpr std::string_view kTail = "連隊";  // not shown
+    const std::string_view whole = name;
+    if (whole.size() > kHead.size() + kTail.size() && whole.starts_with(kHead) && whole.ends_with(kTail)) {
+        std::string_view middle = whole.substr(kHead.size(), whole.size() - kHead.size() - kTail.size());
+        size_t digits = 0;
+        while (digits < middle.size() && middle[digits] >= '0' && middle[digits] <= '9') ++digits;
+        const std::string_view number = middle.substr(0, digits);
+        const std::string_view shortName = middle.substr(digits);
+        for (int c = kClassInfantry; c <= kClassMagicTroops; ++c)
+            if (!number.empty() && shortName == ClassShortKey(c))
+                return TrF("第{n}{class}連隊", {{"n", std::string(number)}, {"class", ClassInName(c)}});
+    }
+    return Tr(name);
 }
 
 void Regiment::ApplySpecRow(int row) {
@@ -152,37 +200,29 @@ int DemonFrontOf(const Regiment* regiment) {
 std::string LocationName(const Regiment* regiment) {
     if (const RegionOrgan* area = OwningArea(regiment)) return area->Name();
     switch (DemonFrontOf(regiment)) {
-        case 3: return "魔王国東部";
-        case 2: return "魔王国西部";
-        case 1: return "魔王国南部";
+        case 3: return Tr("魔王国東部");
+        case 2: return Tr("魔王国西部");
+        case 1: return Tr("魔王国南部");
         default: return "";
     }
 }
 
-std::string RegimentClassShortName(int c) {
-    switch (c) {
-        case kClassInfantry: return "歩兵";
-        case kClassCavalry: return "騎兵";
-        case kClassSummon: return "召喚";
-        case kClassMagicTroops: return "法兵";
-        default: return "";
-    }
-}
+std::string RegimentClassShortName(int c) { return ClassShortKey(c); }
 
 std::string RegimentClassName(int c) {
-    const std::string shortName = RegimentClassShortName(c);
-    return shortName.empty() ? "ERROR" : shortName + "連隊";
+    static const char* const kNames[4] = {TrNoop("歩兵連隊"), TrNoop("騎兵連隊"), TrNoop("召喚連隊"), TrNoop("法兵連隊")};
+    return c >= kClassInfantry && c <= kClassMagicTroops ? Tr(kNames[c - kClassInfantry]) : "ERROR";
 }
 
 std::string PositionName(int rear) {
-    if (rear == kRegimentFront) return "前線部隊";
-    if (rear == kRegimentRear) return "後方部隊";
+    if (rear == kRegimentFront) return Tr("前線部隊");
+    if (rear == kRegimentRear) return Tr("後方部隊");
     return "error";
 }
 
 std::string PositionShortName(int rear) {
-    if (rear == kRegimentFront) return "前線";
-    if (rear == kRegimentRear) return "後方";
+    if (rear == kRegimentFront) return Tr("前線");
+    if (rear == kRegimentRear) return Tr("後方");
     return "error";
 }
 

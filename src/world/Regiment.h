@@ -64,6 +64,9 @@ public:
     // Sets the class and names the regiment after the kingdom's regiments of
     // that class in the three areas (this one not counted): 第n歩兵連隊.
     void SetClass(int c);
+    // The name as the player reads it; `name` itself is saved and stays
+    // Japanese in every language.
+    std::string ShownName() const;
     // Copies a row of the regiment spec table. The barrier level belongs to
     // one weighing or battle, so it starts again from 0 with every row.
     void ApplySpecRow(int row);
@@ -96,11 +99,13 @@ RegionOrgan* OwningArea(const Regiment* regiment);
 // holds the regiment, 0 when none does.
 int DemonFrontOf(const Regiment* regiment);
 // The owning area's name, 魔王国東部/西部/南部 for a demon front, "" otherwise.
+// This and the class and position names are in the player's language.
 std::string LocationName(const Regiment* regiment);
 
 // 歩兵連隊 .. 法兵連隊 for 1..4, "ERROR" otherwise.
 std::string RegimentClassName(int regimentClass);
-// 歩兵, 騎兵, 召喚, 法兵 for 1..4, "" otherwise.
+// 歩兵, 騎兵, 召喚, 法兵 for 1..4, "" otherwise: the word of a kingdom
+// regiment's saved name, so Japanese in every language (a catalogue key).
 std::string RegimentClassShortName(int regimentClass);
 // 前線部隊 / 後方部隊, "error" otherwise; the short form 前線 / 後方.
 std::string PositionName(int rear);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterClass.h"
@@ -120,13 +121,17 @@ double RegionOrgan::Upkeep(int regimentClass) const {
     return base - f / 100.0 * base;
 }
 
+std::string EastAreaOrgan::Name() const { return Tr("東部地方"); }
+std::string WestAreaOrgan::Name() const { return Tr("西部地方"); }
+std::string SouthAreaOrgan::Name() const { return Tr("南部地方"); }
+
 std::string TerrainName(int terrain) {
     switch (terrain) {
-        case kTerrainPlain: return "平原地帯";
-        case kTerrainMountain: return "山岳地帯";
-        case kTerrainForest: return "森林地帯";
-        case kTerrainRiver: return "河川地帯";
-        case kTerrainSwamp: return "湿地帯";
+        case kTerrainPlain: return Tr("平原地帯");
+        case kTerrainMountain: return Tr("山岳地帯");
+        case kTerrainForest: return Tr("森林地帯");
+        case kTerrainRiver: return Tr("河川地帯");
+        case kTerrainSwamp: return Tr("湿地帯");
         default: return {};
     }
 }
@@ -151,9 +156,13 @@ void RegionOrgan::RecordBattleResult(int a, int b, int c, int scale) {
     } else {
         territory = std::max(territory - c, 0);
     }
-    if (scale == 1 || scale == 2)
-        WorldNotices::Get().Message(Name() + "の" + (scale == 1 ? "中規模戦で" : "大規模戦で") +
-                                    (won ? "勝利しました" : "敗北しました"));
+    if (scale == 1 || scale == 2) {
+        const char* key = scale == 1 ? (won ? TrNoop("{region}の中規模戦で勝利しました")
+                                            : TrNoop("{region}の中規模戦で敗北しました"))
+                                     : (won ? TrNoop("{region}の大規模戦で勝利しました")
+                                            : TrNoop("{region}の大規模戦で敗北しました"));
+        WorldNotices::Get().Message(FillPlaceholders(Tr(key), {{"region", Name()}}));
+    }
 }
 
 void RegionOrgan::PushBattleRecord(int result) {

@@ -52,6 +52,7 @@ public:
     RegionOrgan(const RegionOrgan&) = delete;
     RegionOrgan& operator=(const RegionOrgan&) = delete;
 
+    // In the player's language.
     virtual std::string Name() const = 0;
     virtual int RegionId() const = 0;
     virtual void RecomputeIdeologyWeights() = 0;
@@ -117,21 +118,21 @@ protected:
 
 class EastAreaOrgan : public RegionOrgan {
 public:
-    std::string Name() const override { return "東部地方"; }
+    std::string Name() const override;
     int RegionId() const override { return 3; }
     void RecomputeIdeologyWeights() override { SumWeightsOfRegion(); }
 };
 
 class WestAreaOrgan : public RegionOrgan {
 public:
-    std::string Name() const override { return "西部地方"; }
+    std::string Name() const override;
     int RegionId() const override { return 2; }
     void RecomputeIdeologyWeights() override { SumWeightsOfRegion(); }
 };
 
 class SouthAreaOrgan : public RegionOrgan {
 public:
-    std::string Name() const override { return "南部地方"; }
+    std::string Name() const override;
     int RegionId() const override { return 1; }
     void RecomputeIdeologyWeights() override { SumWeightsOfRegion(); }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/CentralOrgan.h"
 #include "world/Character.h"
 #include "world/CharacterMng.h"
@@ -109,20 +110,22 @@ double ResearchMng::DailyDoctrineBudget() const {
 
 std::string ResearchMng::TechnologyName(int subject) {
     switch (subject) {
-        case kSubjectInfantry: return "歩兵技術";
-        case kSubjectCavalry: return "騎兵技術";
-        case kSubjectSummon: return "召喚技術";
-        case kSubjectMagicTroops: return "法兵技術";
-        case kSubjectBarrier: return "結界技術";
+        case kSubjectInfantry: return Tr("歩兵技術");
+        case kSubjectCavalry: return Tr("騎兵技術");
+        case kSubjectSummon: return Tr("召喚技術");
+        case kSubjectMagicTroops: return Tr("法兵技術");
+        case kSubjectBarrier: return Tr("結界技術");
         default: return "";
     }
 }
 
 std::string ResearchMng::DoctrineName(int d) {
     static const char* const kNames[kDoctrineCount] = {
-        "なし",     "戦列戦闘", "散兵戦闘", "浸透戦術", "騎兵突撃", "魔道騎兵",   "歩騎合同", "火力優勢",
-        "機動法兵", "三兵戦術", "支援戦闘", "機動歩兵", "電撃戦",   "諸兵科連合", "前線守護", "縦深結界"};
-    return d >= 0 && d < kDoctrineCount ? kNames[d] : "ERROR";
+        TrNoop("なし"),     TrNoop("戦列戦闘"), TrNoop("散兵戦闘"), TrNoop("浸透戦術"),
+        TrNoop("騎兵突撃"), TrNoop("魔道騎兵"), TrNoop("歩騎合同"), TrNoop("火力優勢"),
+        TrNoop("機動法兵"), TrNoop("三兵戦術"), TrNoop("支援戦闘"), TrNoop("機動歩兵"),
+        TrNoop("電撃戦"),   TrNoop("諸兵科連合"), TrNoop("前線守護"), TrNoop("縦深結界")};
+    return d >= 0 && d < kDoctrineCount ? Tr(kNames[d]) : "ERROR";
 }
 
 // ---- technology research ------------------------------------------------------

@@ -5,14 +5,17 @@
 #include <cstdlib>
 
 #include "platform/Random.h"
+#include "platform/Translate.h"
 #include "world/Character.h"
+#include "world/LatinNames.h"
 #include "world/WorldNotices.h"
 #include "world/CharacterMng.h"
 #include "world/WorldRecords.h"
 
 std::string RelationLevelName(int level) {
-    static const char* const kNames[7] = {"信頼", "友好", "好意", "普通", "嫌悪", "拒絶", "憎悪"};
-    return level >= 0 && level <= 6 ? kNames[level] : "";
+    static const char* const kNames[7] = {TrNoop("信頼"), TrNoop("友好"), TrNoop("好意"), TrNoop("普通"),
+                                          TrNoop("嫌悪"), TrNoop("拒絶"), TrNoop("憎悪")};
+    return level >= 0 && level <= 6 ? Tr(kNames[level]) : "";
 }
 
 bool IntelligenceCheck() {
@@ -164,9 +167,12 @@ void CharacterMng::UpdateRelation(Character* a, Character* b, int bonus) {
     a->AddKnowledge(2, 5);
     b->AddKnowledge(2, 5);
     if (a->IsKnown(0) && b->IsKnown(0)) {
-        WorldNotices::Get().Report(
-            a->fullName + "と" + b->fullName + "の関係が" + RelationLevelName(shown) + "に変化しました。", {a, b});
-        WorldNotices::Get().Message("人物の関係が変化しました");
+        WorldNotices::Get().Report(TrF("{first}と{second}の関係が{relation}に変化しました。",
+                                       {{"first", ShownFullName(*a)},
+                                        {"second", ShownFullName(*b)},
+                                        {"relation", RelationLevelName(shown)}}),
+                                   {a, b});
+        WorldNotices::Get().Message(Tr("人物の関係が変化しました"));
     }
 }
 
@@ -396,8 +402,10 @@ bool CharacterMng::TryMarriage(Character* a, Character* b) {
         a->AddKnowledge(2, 5);
         b->AddKnowledge(2, 5);
         if (a->IsKnown(0) && b->IsKnown(0)) {
-            WorldNotices::Get().Report(a->fullName + "と" + b->fullName + "が結婚しました。", {a, b});
-            WorldNotices::Get().Message("人物が結婚しました");
+            WorldNotices::Get().Report(
+                TrF("{first}と{second}が結婚しました。", {{"first", ShownFullName(*a)}, {"second", ShownFullName(*b)}}),
+                {a, b});
+            WorldNotices::Get().Message(Tr("人物が結婚しました"));
         }
     }
     return true;

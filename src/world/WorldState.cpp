@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
 #include "world/Character.h"
 #include "world/Fields.h"
 #include "world/GameWorld.h"
@@ -52,9 +53,14 @@ std::string WorldState::FormatDate(std::uint32_t d, bool withEra) {
     const std::uint32_t year = 600 + d / 360;
     const std::uint32_t month = (d / 30) % 12 + 1;
     const std::uint32_t dayOfMonth = d % 30 + 1;
-    std::string text = withEra ? "王国歴 " : "";
-    text += std::to_string(year) + "年 " + std::to_string(month) + "月 " + std::to_string(dayOfMonth) + "日";
-    return text;
+    // The month is its number in Japanese and its name in English. Looked
+    // up at each call: the language can change while the game runs.
+    const char* const months[12] = {TrC("month", "1"),  TrC("month", "2"),  TrC("month", "3"),
+                                    TrC("month", "4"),  TrC("month", "5"),  TrC("month", "6"),
+                                    TrC("month", "7"),  TrC("month", "8"),  TrC("month", "9"),
+                                    TrC("month", "10"), TrC("month", "11"), TrC("month", "12")};
+    const std::initializer_list<TrArg> parts = {{"year", year}, {"month", months[month - 1]}, {"day", dayOfMonth}};
+    return withEra ? TrF("王国歴 {year}年 {month}月 {day}日", parts) : TrF("{year}年 {month}月 {day}日", parts);
 }
 
 namespace {

@@ -126,7 +126,7 @@ void SpreadColumns(Window& window, size_t from, double left, double step,
 std::string Assignment(const Character& c) {
     if (c.RoleKind() == kRoleInvestigator)
         return TrF("{subject}研究者", {{"subject", Tr(ResearchMng::TechnologyName(c.role->ResearchSubject()))}});
-    if (const Regiment* r = c.AssignedRegiment()) return ShownRegimentName(*r);
+    if (const Regiment* r = c.AssignedRegiment()) return r->ShownName();
     return {};
 }
 

@@ -118,7 +118,7 @@ void RegimentStateWindow::SetRegiment(Regiment* r) {
     regiment = r;
     BuildFrame(Tr("連隊情報"), InterfaceImage(kImageStateWindow));
     if (!r) return;
-    AddAt<ShowStringObj>(*this, ShownRegimentName(*r), 25);
+    AddAt<ShowStringObj>(*this, r->ShownName(), 25);
     AddValue(*this, TrNoop("戦略優位"), r->strategicAdvantage, 65);
     AddValue(*this, TrNoop("指揮統制"), r->commandControl / 100, 85);
     AddRate(*this, TrNoop("損耗率"), r->loss / 100.0, 105);

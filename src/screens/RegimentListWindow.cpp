@@ -62,7 +62,7 @@ void RegimentListWindow::Init() {
     double before = 0;
     for (RegionOrgan* area : Areas())
         for (const auto& r : area->regiments)
-            before = std::max<double>(before, platform::GetTextWidth(ShownRegimentName(*r), font));
+            before = std::max<double>(before, platform::GetTextWidth(r->ShownName(), font));
     double end = kNameX + before;
     for (Column& column : columns) {
         column.x = std::max(column.x, end + kGap);
@@ -89,7 +89,7 @@ void RegimentListWindow::Init() {
             SeparateWindow& row = AddRow();
             row.height = kRowHeight;
             auto name = std::make_unique<ClickableStringObj>();
-            name->label = ShownRegimentName(*r);
+            name->label = r->ShownName();
             // Further left than x = 71: a name of six or more characters
             // would run into the position column there.
             name->x = kNameX;

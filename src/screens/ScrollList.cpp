@@ -210,7 +210,7 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
     constexpr int kMostPerRow = 3, kGap = 10;
     int widest = 0;
     for (const Regiment* r : regiments)
-        widest = std::max(widest, platform::GetTextWidth(ShownRegimentName(*r), Font14()));
+        widest = std::max(widest, platform::GetTextWidth(r->ShownName(), Font14()));
     const int kPerRow = std::clamp(static_cast<int>(width) / (widest + kGap), 1, kMostPerRow);
     const double step = width / kPerRow;
     SeparateWindow* row = nullptr;
@@ -224,7 +224,7 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
         }
         if (area) {
             auto name = std::make_unique<ClickableStringObj>();
-            name->label = ShownRegimentName(*r);
+            name->label = r->ShownName();
             name->x = step * inRow;
             name->y = kPortraitTop;
             name->FitWidth();
@@ -238,7 +238,7 @@ void ScrollWindowClass::AddRegimentSection(const std::string& label, const std::
             shown->AddLeftAction(std::move(open));
         } else {
             auto name = std::make_unique<ShowStringObj>();
-            name->label = ShownRegimentName(*r);
+            name->label = r->ShownName();
             name->x = step * inRow;
             name->y = kPortraitTop;
             row->AddObject(std::move(name));

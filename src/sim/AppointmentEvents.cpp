@@ -427,7 +427,7 @@ void ChallengeTheDemons(Character& t) {
     if (front.empty()) return;
     Regiment& opponent = *front[static_cast<size_t>(platform::Draw(static_cast<int>(front.size()) - 1))];
     const int f = t.EffectiveStamina(), g = opponent.deploymentRule;
-    const std::initializer_list<TrArg> where = {RegionArg(t), {"enemy", Tr(opponent.name)}};
+    const std::initializer_list<TrArg> where = {RegionArg(t), {"enemy", opponent.ShownName()}};
     if (f >= g) {
         opponent.loss = std::min(10000, opponent.loss + (f - g + 1) * 1000);
         t.ScaleFame(1 + g * g * 0.01);

@@ -28,7 +28,7 @@ constexpr int kLastAdolescentAge = 14;
 struct Household {
     Character* k;
     Character* w;
-    std::string title;
+    std::string title;  // the catalogue's key: 子息 or 息女
 
     bool WifeHas(int trait) const { return w && w->HasTrait(trait); }
     bool WifeExterminationist() const { return w && w->ideology == kIdeologyExtermination; }
@@ -39,7 +39,7 @@ struct Household {
 Household HouseholdOf(Character& child) {
     Character* wife = MarshalState::Get().Spouse();
     if (wife && wife->HasTrait(kTraitDead)) wife = nullptr;
-    return {&child, wife, child.Title()};
+    return {&child, wife, MarshalChild::TitleKey(child.sex)};
 }
 
 template <class... Answers>

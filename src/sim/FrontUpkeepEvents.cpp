@@ -303,7 +303,7 @@ void ReplaceRegiment::fire() {
         // bare row again, the values a load gives it back.
         if (toRear == kRegimentRear) regiment->ApplySpecRow(regiment->specIndex);
         const std::initializer_list<TrArg> moved = {{"place", Tr(LocationName(regiment))},
-                                                    {"regiment", Tr(regiment->name)}};
+                                                    {"regiment", regiment->ShownName()}};
         Reports::Raise(0, toRear == kRegimentRear ? TrF("{place}の{regiment}が後方に下がりました。", moved)
                                                   : TrF("{place}の{regiment}が前線に移動しました。", moved));
         EventMng::Get().AddMessage(TrF("{place}の連隊が移動しました", moved));
@@ -313,7 +313,7 @@ void ReplaceRegiment::fire() {
 
 void ReplaceRegiment::describe(std::vector<DescribeLine>& lines) const {
     if (!regiment) return;
-    const std::initializer_list<TrArg> moving = {{"regiment", Tr(regiment->name)}};
+    const std::initializer_list<TrArg> moving = {{"regiment", regiment->ShownName()}};
     lines.push_back({regiment->rear == kRegimentFront  ? TrF("{regiment}が後方へ移動します", moving)
                      : regiment->rear == kRegimentRear ? TrF("{regiment}が前線へ移動します", moving)
                                                        : TrF("{regiment}が移動します", moving),

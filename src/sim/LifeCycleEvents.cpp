@@ -74,7 +74,7 @@ int CurePeriod(const Character& c, int longRange, int staminaRange) {
 // other officer by his regiment (by the region when he has none).
 std::string WoundPlace(const Character& c) {
     if (c.SubType() != kRankGeneral)
-        if (const Regiment* r = c.AssignedRegiment()) return r->name;
+        if (const Regiment* r = c.AssignedRegiment()) return r->ShownName();
     return c.RegionName();
 }
 

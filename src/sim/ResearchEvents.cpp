@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sim/ChoiceBuilder.h"
 #include "sim/Choices.h"
 #include "sim/CommandEvents.h"
 #include "sim/Reports.h"
@@ -18,18 +19,6 @@ namespace {
 
 void Report(const std::string& text) { Reports::Raise(1, text); }
 
-ChoiceAction Register(std::unique_ptr<Event> command) {
-    return ChoiceAction{ChoiceAction::kRegister, std::move(command)};
-}
-
-ChoiceAction Close() { return ChoiceAction{ChoiceAction::kClose, nullptr}; }
-
-std::unique_ptr<Event> ChangeFriendlyOf(Character& who, int amount) {
-    std::unique_ptr<Event> command = MakeEvent(ChangeFriendly::kTypeId);
-    command->setCharacter(&who);
-    command->setAmount(amount);
-    return command;
-}
 
 }  // namespace
 
@@ -78,22 +67,14 @@ std::unique_ptr<ChoiceRequest> MakeDoctrineProposal(Character& proposer, int doc
     request->widthType = 1;
     request->portraits = {&proposer};
 
-    ChoiceOption refuse;
-    refuse.label = Tr("戦術を研究しない");
-    refuse.actions.push_back(Close());
-    refuse.actions.push_back(Register(ChangeFriendlyOf(proposer, -2)));
-
-    ChoiceOption order;
-    order.label = Tr("新戦術の研究を命じる");
+    // Each command takes its event id when made: made in the order of the
+    // answers, so a saved game's ids stay as they always were.
+    request->options.push_back(court::Answer(Tr("戦術を研究しない"), court::Close, court::Friendly(&proposer, -2)));
     std::unique_ptr<Event> start = MakeEvent(SetResearchDoctrineEvent::kTypeId);
     start->setDoctrine(doctrine);
     start->setCharacter(&proposer);
-    order.actions.push_back(Register(std::move(start)));
-    order.actions.push_back(Close());
-    order.actions.push_back(Register(ChangeFriendlyOf(proposer, 2)));
-
-    request->options.push_back(std::move(refuse));
-    request->options.push_back(std::move(order));
+    request->options.push_back(
+        court::Answer(Tr("新戦術の研究を命じる"), std::move(start), court::Close, court::Friendly(&proposer, 2)));
     return request;
 }
 

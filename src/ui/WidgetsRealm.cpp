@@ -24,35 +24,6 @@ const Character* HolderOf(Character* const* slot) { return slot ? *slot : nullpt
 
 }  // namespace
 
-namespace {
-
-// A class's word in a kingdom regiment's name (歩兵 in 第3歩兵連隊); null for
-// a word that names no class.
-const char* RegimentNameClassWord(std::string_view word) {
-    if (word == RegimentClassShortName(kClassInfantry)) return TrC("regiment", "歩兵");
-    if (word == RegimentClassShortName(kClassCavalry)) return TrC("regiment", "騎兵");
-    if (word == RegimentClassShortName(kClassSummon)) return TrC("regiment", "召喚");
-    if (word == RegimentClassShortName(kClassMagicTroops)) return TrC("regiment", "法兵");
-    return nullptr;
-}
-
-}  // namespace
-
-std::string ShownRegimentName(const Regiment& regiment) {
-    // 第, the number, the class's short name, 連隊: the form SetClass gives.
-    static constexpr std::string_view kHead = "第", kTail = "連隊";  // not shown
-    std::string_view name = regiment.name;
-    if (name.starts_with(kHead) && name.ends_with(kTail)) {
-        name.remove_prefix(kHead.size());
-        name.remove_suffix(kTail.size());
-        size_t digits = 0;
-        while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-        if (const char* word = RegimentNameClassWord(name.substr(digits)); digits > 0 && word)
-            return TrF("第{n}{class}連隊", {{"n", std::string(name.substr(0, digits))}, {"class", word}});
-    }
-    return Tr(regiment.name);
-}
-
 std::string ShowTitleObj::Shown(double) const { return characterPointer ? RankText(characterPointer) : std::string(); }
 
 std::string ExponentShowTitleObj::Shown(double) const {

@@ -8,10 +8,6 @@
 class RegionOrgan;
 class Regiment;
 
-// A regiment's name as the player reads it: a kingdom regiment's 第n歩兵連隊
-// rebuilt in the player's language from its number and class, a demon
-// regiment's name from the list looked up. The saved name stays Japanese.
-std::string ShownRegimentName(const Regiment& regiment);
 
 // The rank text of the character in the pointer cell.
 class ShowTitleObj : public ShowStringObj {

@@ -76,11 +76,13 @@ std::string Monster::PostTitle() const {
 
 std::string Fairy::PostTitle() const { return post == kPostFairyKing ? Tr("妖精王") : "Error"; }
 
-std::string MarshalChild::TitleBySex(int sex) const {
-    if (sex == 1) return Tr("子息");
-    if (sex == 2) return Tr("息女");
+const char* MarshalChild::TitleKey(int sex) {
+    if (sex == 1) return TrNoop("子息");
+    if (sex == 2) return TrNoop("息女");
     return "Error";
 }
+
+std::string MarshalChild::TitleBySex(int sex) const { return Tr(TitleKey(sex)); }
 
 std::unique_ptr<CharacterClass> MakeRole(int roleKind) {
     switch (roleKind) {

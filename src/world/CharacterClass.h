@@ -164,6 +164,9 @@ class MarshalChild : public CharacterClass {
 public:
     MarshalChild() : CharacterClass(kRoleMarshalChild, kPostNone) {}
     std::string TitleBySex(int sex) const override;
+    // 子息 or 息女 as the catalogue's key, for sentences that look the word up
+    // in a context of their own ("your daughter" inside a sentence).
+    static const char* TitleKey(int sex);
 };
 
 class RemoveCharacter : public CharacterClass {

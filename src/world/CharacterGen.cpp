@@ -167,14 +167,14 @@ namespace {
 
 enum Parameter { kByCommand, kByIntellect, kByStamina };
 
-struct Range {
+struct DrawRange {
     int low, high;
 };
 
 struct FameAssetsRow {
     Parameter parameter;
-    std::array<Range, 4> fame;
-    std::array<Range, 4> assets;
+    std::array<DrawRange, 4> fame;
+    std::array<DrawRange, 4> assets;
 };
 
 constexpr FameAssetsRow kHighPost{kByCommand,
@@ -229,7 +229,7 @@ const FameAssetsRow* RowFor(const Character& c) {
     }
 }
 
-int DrawIn(Range r) { return r.low + platform::Draw(r.high - r.low); }
+int DrawIn(DrawRange r) { return r.low + platform::Draw(r.high - r.low); }
 
 // Fame then assets, drawn for the parameter's bracket.
 std::pair<int, int> DrawFameAssets(const Character& c, const FameAssetsRow& row) {

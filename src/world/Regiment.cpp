@@ -52,7 +52,7 @@ void Regiment::SetClass(int c) {
 
 std::string Regiment::ShownName() const {
     // A kingdom regiment's name is 第<n><class>連隊; the English puts the
-    // parts in its own order. Any other name (a Demon regiment's from the
+    // parts in its own order. Any other name (a Demon regiment's from the regiment
     // spec table, a hand-edited save) shows as the catalogue has it.
     constexpr std::string_view kHead = "第";  // not shown
     constexpr std::string_view kTail = "連隊";  // not shown

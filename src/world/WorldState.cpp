@@ -49,7 +49,9 @@ void WorldState::AdvanceDay() {
     RebuildDateText();
 }
 
-std::string WorldState::FormatDate(std::uint32_t d, bool withEra) {
+namespace {
+
+std::string FillDate(const char* pattern, std::uint32_t d) {
     const std::uint32_t year = 600 + d / 360;
     const std::uint32_t month = (d / 30) % 12 + 1;
     const std::uint32_t dayOfMonth = d % 30 + 1;
@@ -59,8 +61,17 @@ std::string WorldState::FormatDate(std::uint32_t d, bool withEra) {
                                     TrC("month", "4"),  TrC("month", "5"),  TrC("month", "6"),
                                     TrC("month", "7"),  TrC("month", "8"),  TrC("month", "9"),
                                     TrC("month", "10"), TrC("month", "11"), TrC("month", "12")};
-    const std::initializer_list<TrArg> parts = {{"year", year}, {"month", months[month - 1]}, {"day", dayOfMonth}};
-    return withEra ? TrF("王国歴 {year}年 {month}月 {day}日", parts) : TrF("{year}年 {month}月 {day}日", parts);
+    return FillPlaceholders(pattern, {{"year", year}, {"month", months[month - 1]}, {"day", dayOfMonth}});
+}
+
+}  // namespace
+
+std::string WorldState::FormatDate(std::uint32_t d, bool withEra) {
+    return FillDate(withEra ? Tr("王国歴 {year}年 {month}月 {day}日") : Tr("{year}年 {month}月 {day}日"), d);
+}
+
+std::string WorldState::FormatPanelDate(std::uint32_t d) {
+    return FillDate(TrC("panel", "王国歴 {year}年 {month}月 {day}日"), d);
 }
 
 namespace {

@@ -36,9 +36,12 @@ public:
     // Destroys every character and puts the clock back to day 0, stopped.
     void Reset();
     void AdvanceDay();
-    void RebuildDateText() { dateText = FormatDate(day, true); }
+    void RebuildDateText() { dateText = FormatPanelDate(day); }
     // "王国歴 600年 1月 1日" for day 0; without the era name when asked.
     static std::string FormatDate(std::uint32_t day, bool withEra);
+    // The date of the information panel: the era form in Japanese, a form
+    // short enough for the panel's line in English ("January 1, Year 600").
+    static std::string FormatPanelDate(std::uint32_t day);
 
     // Time advances in a frame when nothing holds it and the player lets it
     // run, or to finish a day whose sub-tick is 10.

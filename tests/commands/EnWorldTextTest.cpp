@@ -186,8 +186,12 @@ TEST_F(EnWorldTextTest, DatesReadAsTheKingdomsYearAndTheMonthsName) {
         {30 * 4 + 9, false, "600年 5月 10日", "May 10, 600"},
     };
     for (const Case& c : cases) EXPECT_EQ(WorldState::FormatDate(c.day, c.era), c.japanese) << c.day;
+    // The information panel's line: the era form in Japanese, a form that
+    // fits the line in English.
+    EXPECT_EQ(WorldState::FormatPanelDate(360 * 39 + 30 * 8 + 29), "王国歴 639年 9月 30日");
     English();
     for (const Case& c : cases) EXPECT_EQ(WorldState::FormatDate(c.day, c.era), c.english) << c.day;
+    EXPECT_EQ(WorldState::FormatPanelDate(360 * 39 + 30 * 8 + 29), "September 30, Year 639");
 }
 
 TEST_F(EnWorldTextTest, RegimentsShowTheirNameInTheLanguageAndKeepItStored) {
@@ -198,7 +202,7 @@ TEST_F(EnWorldTextTest, RegimentsShowTheirNameInTheLanguageAndKeepItStored) {
     const Case cases[] = {
         {"第3歩兵連隊", "Infantry Regiment No. 3"},
         {"第12召喚連隊", "Summoned Regiment No. 12"},
-        {"小鬼の歩兵団", "Goblin Infantry"},  // a Demon regiment's, from the spec table
+        {"小鬼の歩兵団", "Goblin Infantry"},  // a Demon regiment's, from the regiment table
         {"第歩兵連隊", "第歩兵連隊"},          // no number: not the kingdom's pattern, shown as stored
         {"第3竜連隊", "第3竜連隊"},            // no such class
     };

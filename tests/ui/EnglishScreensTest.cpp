@@ -78,14 +78,14 @@ TEST(EnglishScreensTextTest, ComposedTextsReadWholeInBothLanguages) {
         const char* english;
     };
     const std::vector<Case> cases = {
-        {"a kingdom regiment", [] { return ShownRegimentName(*EnScreensRegiment("第3歩兵連隊")); }, "第3歩兵連隊",
+        {"a kingdom regiment", [] { return EnScreensRegiment("第3歩兵連隊")->ShownName(); }, "第3歩兵連隊",
          "Infantry Regiment No. 3"},
-        {"a two-digit number", [] { return ShownRegimentName(*EnScreensRegiment("第12召喚連隊")); }, "第12召喚連隊",
+        {"a two-digit number", [] { return EnScreensRegiment("第12召喚連隊")->ShownName(); }, "第12召喚連隊",
          "Summoned Regiment No. 12"},
-        {"a demon regiment", [] { return ShownRegimentName(*EnScreensRegiment("魔獣騎兵団")); }, "魔獣騎兵団",
+        {"a demon regiment", [] { return EnScreensRegiment("魔獣騎兵団")->ShownName(); }, "魔獣騎兵団",
          "Beast Riders"},
         // Not a name SetClass gives: shown as it stands rather than garbled.
-        {"a name of another form", [] { return ShownRegimentName(*EnScreensRegiment("第連隊")); }, "第連隊", "第連隊"},
+        {"a name of another form", [] { return EnScreensRegiment("第連隊")->ShownName(); }, "第連隊", "第連隊"},
         {"days left", [] { return TimeLeftText(1000, 100); }, "あと約10日", "~10 days"},
         {"one day left", [] { return TimeLeftText(100, 100); }, "あと約1日", "~1 day"},
         {"months left", [] { return TimeLeftText(6000, 100); }, "あと約2か月", "~2 months"},

@@ -9,7 +9,7 @@ The .pot form gives each text once, with every place it comes from and the
 code line around it, and marks the literals that are joined to other parts
 with "+" (a name + a particle + a verb): those become whole sentences with
 placeholders in the catalogue. Literals inside a lookup call (Tr, TrN, TrF,
-TrC, TrNoop) count as wrapped; a literal on a line ending in the comment
+TrC, TrNoop, TrNoopC) count as wrapped; a literal on a line ending in the comment
 "// not shown" is no text of the player's (glyph lists, file names).
 """
 
@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-LOOKUPS = ("Tr", "TrN", "TrF", "TrC", "TrNoop")  # the keywords of tools/update-po
+LOOKUPS = ("Tr", "TrN", "TrF", "TrC", "TrNoop", "TrNoopC")  # the keywords of tools/update-po
 NOT_SHOWN = "// not shown"
 # Files whose Japanese literals are no text of the player's: the marks the
 # line breaking looks for, the glyphs drawn ahead at a loading screen.

@@ -93,6 +93,8 @@ const char* TrC(const char* context, const char* key);
 std::string TrF(const char* key, std::initializer_list<TrArg> args);
 std::string TrN(const char* key, std::int64_t count, std::initializer_list<TrArg> args = {});
 constexpr const char* TrNoop(const char* key) { return key; }
+// The same for a key looked up later in a context: TrC(context, table[i]).
+constexpr const char* TrNoopC(const char* context, const char* key) { return (void)context, key; }
 
 // `pattern` with every {name} of `args` replaced by its value. A brace pair
 // that names no argument stays as written, so a fault in a catalogue entry

@@ -33,7 +33,11 @@ struct Household {
     bool WifeHas(int trait) const { return w && w->HasTrait(trait); }
     bool WifeExterminationist() const { return w && w->ideology == kIdeologyExtermination; }
     // The child as the sentences about it name it: "ご{child}…".
-    TrArg Child() const { return {"child", TrC("child", title.c_str())}; }
+    TrArg Child() const {
+        // The two titles as the catalogue's tools find them for this lookup.
+        [[maybe_unused]] static constexpr const char* kTitles[] = {TrNoopC("child", "子息"), TrNoopC("child", "息女")};
+        return {"child", TrC("child", title.c_str())};
+    }
 };
 
 Household HouseholdOf(Character& child) {

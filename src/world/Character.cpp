@@ -100,6 +100,10 @@ std::string Character::IdeologyNameOf(int i) {
 }
 
 std::string Character::IdeologistsNameOf(int i) {
+    // The camps' names as the catalogue's tools find them for this lookup.
+    [[maybe_unused]] static constexpr const char* kCamps[] = {
+        TrNoopC("plural", "絶滅主義者"), TrNoopC("plural", "非戦主義者"), TrNoopC("plural", "穏健主義者"),
+        TrNoopC("plural", "主戦主義者")};
     const std::string key = IdeologyNameOf(i);
     return TrC("plural", key.c_str());
 }

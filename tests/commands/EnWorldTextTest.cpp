@@ -7,24 +7,13 @@
 #include "commands/CommandFixture.h"
 #include "platform/Translate.h"
 #include "sim/SaveGame.h"
+#include "support/English.h"
 #include "world/LatinNames.h"
 #include "world/WorldState.h"
 
 using namespace command_test;
 
 namespace {
-
-// A character of the Japanese scripts (kana, CJK ideographs, full-width
-// forms) in a UTF-8 text.
-bool EnWorldHasJapanese(const std::string& s) {
-    for (size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        if (a == 0xE3 && b >= 0x80 && b <= 0x83) return true;
-        if (a >= 0xE4 && a <= 0xE9) return true;
-        if (a == 0xEF && (b == 0xBC || b == 0xBD)) return true;
-    }
-    return false;
-}
 
 std::vector<std::string> EnWorldDescribe(const Event& e) {
     std::vector<DescribeLine> lines;
@@ -46,19 +35,13 @@ class EnWorldTextTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        platform::SetCatalogueFolders({VK_TEST_BINARY_DIR "/locale"});
-        LatinNames::Get().Load(VK_TEST_BINARY_DIR);
+        UseGameCatalogue();
     }
     void TearDown() override {
-        std::string error;
-        platform::SetLanguage(platform::Language::Japanese, error);
-        platform::SetCatalogueFolders({});
+        BackToJapanese();
         CommandTest::TearDown();
     }
-    static void English() {
-        std::string error;
-        ASSERT_TRUE(platform::SetLanguage(platform::Language::English, error)) << error;
-    }
+    static void English() { Speak(platform::Language::English); }
     // A person whose name is made of list names, so it has a Latin form.
     static Character& Named(std::unique_ptr<CharacterClass> role, const char* family, const char* given,
                             int sex = kSexMale, int region = 0) {
@@ -164,7 +147,7 @@ TEST_F(EnWorldTextTest, OrdersDescribeThemselvesInWholeEnglishSentences) {
         English();
         const std::vector<std::string> english = EnWorldDescribe(*command);
         EXPECT_EQ(english, c.english);
-        for (const std::string& line : english) EXPECT_FALSE(EnWorldHasJapanese(line)) << line;
+        for (const std::string& line : english) EXPECT_FALSE(HasJapanese(line)) << line;
         std::string error;
         ASSERT_TRUE(platform::SetLanguage(platform::Language::Japanese, error)) << error;
     }

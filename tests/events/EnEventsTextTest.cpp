@@ -4,6 +4,8 @@
 // stays the text it always was.
 #include <gtest/gtest.h>
 
+#include "support/English.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,32 +31,15 @@ using namespace life_test;
 
 namespace {
 
-// A kana, a CJK ideograph or a full-width form in a UTF-8 text.
-bool EnEventsHasJapanese(const std::string& s) {
-    for (size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        if ((a == 0xE3 && b >= 0x80 && b <= 0x83) || (a >= 0xE4 && a <= 0xE9) || (a == 0xEF && b >= 0xBC))
-            return true;
-    }
-    return false;
-}
-
 class EnEventsTextTest : public LifeTest {
 protected:
     void SetUp() override {
         LifeTest::SetUp();
-        platform::SetCatalogueFolders({VK_TEST_BINARY_DIR "/locale"});
-        LatinNames::Get().Load(VK_TEST_BINARY_DIR);
+        UseGameCatalogue();
     }
     void TearDown() override {
-        std::string error;
-        platform::SetLanguage(platform::Language::Japanese, error);
-        platform::SetCatalogueFolders({});
+        BackToJapanese();
         LifeTest::TearDown();
-    }
-    static void Speak(platform::Language language) {
-        std::string error;
-        ASSERT_TRUE(platform::SetLanguage(language, error)) << error;
     }
 
     // A person of the Japanese naming group with names the Latin lists hold.
@@ -177,7 +162,7 @@ TEST_F(EnEventsTextTest, ComposedSentencesComeOutWholeInEitherLanguage) {
                 EXPECT_EQ(shown, c.japanese);
             } else {
                 EXPECT_EQ(shown, c.english);
-                EXPECT_FALSE(EnEventsHasJapanese(shown)) << shown;
+                EXPECT_FALSE(HasJapanese(shown)) << shown;
             }
         }
     }

@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "platform/Translate.h"
+#include "support/English.h"
 
 namespace {
-
-// Whether a text still holds a character of the Japanese scripts.
-bool HasJapanese(const std::string& s) {
-    for (size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        if (a == 0xE3 && b >= 0x80 && b <= 0x83) return true;    // kana, CJK punctuation
-        if (a >= 0xE4 && a <= 0xE9) return true;                 // CJK ideographs
-        if (a == 0xEF && (b == 0xBC || b == 0xBD)) return true;  // full-width forms
-    }
-    return false;
-}
 
 // Sets or clears environment variables for one test and puts them back.
 class ScopedEnv {

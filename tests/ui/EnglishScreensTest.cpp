@@ -2,6 +2,8 @@
 // in either language, and the pages drawn with them fit their windows.
 #include <gtest/gtest.h>
 
+#include "support/English.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -33,32 +35,16 @@
 
 namespace {
 
-// A character of the Japanese scripts or full-width forms in a UTF-8 text:
-// kana, CJK punctuation and ideographs (U+3000..U+9FFF), U+FF00..U+FFEF.
-bool EnScreensHasJapanese(const std::string& s) {
-    for (size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        if ((a == 0xE3 && b >= 0x80) || (a >= 0xE4 && a <= 0xE9) || (a == 0xEF && b >= 0xBC && b <= 0xBF))
-            return true;
-    }
-    return false;
-}
-
 // Switches the lookups to English for one test and back to Japanese after.
 class EnglishScope {
 public:
     EnglishScope() {
-        // The game's own catalogue, as built beside it.
-        platform::SetCatalogueFolders({VK_TEST_BINARY_DIR "/locale"});
+        UseGameCatalogue();
         std::string error;
         ok = platform::SetLanguage(platform::Language::English, error);
         EXPECT_TRUE(ok) << error;
     }
-    ~EnglishScope() {
-        std::string error;
-        platform::SetLanguage(platform::Language::Japanese, error);
-        platform::SetCatalogueFolders({});
-    }
+    ~EnglishScope() { BackToJapanese(); }
     bool ok = false;
 };
 
@@ -113,7 +99,7 @@ TEST(EnglishScreensTextTest, ComposedTextsReadWholeInBothLanguages) {
         if (c.english)
             EXPECT_EQ(shown, c.english) << c.what;
         else
-            EXPECT_FALSE(EnScreensHasJapanese(shown)) << c.what << ": " << shown;
+            EXPECT_FALSE(HasJapanese(shown)) << c.what << ": " << shown;
     }
 }
 
@@ -125,7 +111,7 @@ TEST(EnglishScreensTextTest, FiguresFindTheirNotesByTheEnglishLabel) {
     for (const char* key : {"指揮統制", "発展度", "諜報予算", "　　諜報予算", "配分合計", "外交関係"}) {
         const char* byKey = FigureNote(key);
         ASSERT_NE(byKey, nullptr) << key;
-        EXPECT_FALSE(EnScreensHasJapanese(byKey)) << key;
+        EXPECT_FALSE(HasJapanese(byKey)) << key;
         const std::string label = Tr(key);
         EXPECT_EQ(FigureNote(label), std::string(byKey)) << label;
     }
@@ -155,7 +141,7 @@ protected:
     // Fails on every text of the window that holds a Japanese character.
     static void ExpectEnglish(Window& w, const std::string& where) {
         for (const std::string& text : Texts(w, w.width))
-            EXPECT_FALSE(EnScreensHasJapanese(text)) << where << ": " << text;
+            EXPECT_FALSE(HasJapanese(text)) << where << ": " << text;
     }
     template <class W>
     W* Find() {
@@ -268,7 +254,7 @@ TEST_F(EnglishScreensPlayTest, PageFiguresStayLeftOfTheList) {
             const auto* text = dynamic_cast<const ShowStringObj*>(o.get());
             if (!text || text->y < 25) continue;  // the title above the list
             const std::string shown = text->Shown(page->width);
-            EXPECT_FALSE(EnScreensHasJapanese(shown)) << page->ClassName() << ": " << shown;
+            EXPECT_FALSE(HasJapanese(shown)) << page->ClassName() << ": " << shown;
             EXPECT_LE(page->x + text->x + platform::GetTextWidth(shown, text->font), page->List().x)
                 << page->ClassName() << ": " << shown;
         }

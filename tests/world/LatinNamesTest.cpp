@@ -6,6 +6,7 @@
 
 #include "PeopleFixture.h"
 #include "platform/Translate.h"
+#include "support/English.h"
 #include "world/Character.h"
 #include "world/DataLists.h"
 #include "world/LatinNames.h"
@@ -18,15 +19,6 @@ bool IsAscii(const std::string& s) {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
     return true;
-}
-
-// A character of the Japanese scripts (kana, CJK ideographs) in a UTF-8 text.
-bool HasJapanese(const std::string& s) {
-    for (size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        if ((a == 0xE3 && b >= 0x81 && b <= 0x83) || (a >= 0xE4 && a <= 0xE9)) return true;
-    }
-    return false;
 }
 
 class LatinNamesTest : public ::testing::Test {

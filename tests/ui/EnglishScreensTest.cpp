@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameDriver.h"
+#include "HelpPageFit.h"
 #include "platform/Translate.h"
 #include "screens/BudgetWindow.h"
 #include "screens/FigureNotes.h"
@@ -166,15 +167,7 @@ TEST_F(EnglishScreensPlayTest, EveryHelpPageFitsInEnglish) {
         Step();
         Screenshot("screen_help_en_" + std::to_string(page + 1) + ".png");
         ExpectEnglish(*help, "help page " + std::to_string(page + 1));
-        double bottom = 0;
-        for (const auto& o : help->objects)
-            if (const auto* text = dynamic_cast<const LongStringObj*>(o.get())) {
-                bottom = std::max(bottom, text->y + 16.0 * text->LineCount());
-                for (const auto& line : text->lines)
-                    EXPECT_LE(line->x + platform::GetTextWidth(line->label, line->font), help->width - 15)
-                        << "page " << page + 1 << ": " << line->label;
-            }
-        EXPECT_LE(bottom, HelpWindow::kTextBottom) << "page " << page + 1 << " runs into the arrows";
+        ExpectHelpPageFits(*help, page);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDriver.h"
+#include "HelpPageFit.h"
 #include "screens/HelpWindow.h"
 #include "ui/Widgets.h"
 #include "ui/WidgetsText.h"
@@ -90,16 +91,7 @@ TEST_F(GameDriverTest, EveryHelpPageFitsItsWindow) {
         help->ShowPage(page);
         Step();
         Screenshot("screen_help_" + std::to_string(page + 1) + ".png");
-        double bottom = 0;
-        for (const auto& o : help->objects) {
-            if (const auto* text = dynamic_cast<const LongStringObj*>(o.get())) {
-                bottom = std::max(bottom, text->y + 16.0 * text->LineCount());
-                for (const auto& line : text->lines)
-                    EXPECT_LE(line->x + platform::GetTextWidth(line->label, line->font), help->width - 15)
-                        << "page " << page + 1 << ": " << line->label;
-            }
-        }
-        EXPECT_LE(bottom, HelpWindow::kTextBottom) << "page " << page + 1 << " runs into the arrows";
+        const double bottom = ExpectHelpPageFits(*help, page);
         EXPECT_GT(bottom, HelpWindow::kTextTop) << "page " << page + 1 << " is empty";
     }
 }
